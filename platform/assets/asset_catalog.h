@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/geometry.h"
+
+namespace engine {
+
+class Logger;
+
+// Every file the game loads resolves under one asset root by a plain file name. A name with a path
+// separator or ".." is refused (logged) and treated as missing. Fonts live under fonts/ by family name.
+class AssetCatalog {
+ public:
+  // Size given to a picture that is missing or not a valid PNG.
+  static constexpr Size kPlaceholderSize{64, 64};
+
+  AssetCatalog(std::filesystem::path root, const Logger& log);
+
+  const std::filesystem::path& root() const { return root_; }
+  static bool isPlainName(std::string_view name);
+  // The file's path if the name is plain and the file exists.
+  std::optional<std::filesystem::path> resolve(std::string_view name) const;
+
+  // Size from the PNG header (validated). Missing or broken: placeholder size and one log line per name.
+  Size pictureSize(const std::string& name) const;
+  bool hasPicture(const std::string& name) const;
+  // fonts/<family>.ttf, or fonts/fallback.ttf when the family is missing (logged once per family).
+  std::optional<std::filesystem::path> fontFile(const std::string& family) const;
+  std::optional<std::filesystem::path> soundFile(const std::string& name) const;
+  std::optional<std::string> readText(const std::string& name) const;
+
+ private:
+  void reportOnce(const std::string& name, const std::string& message) const;
+
+  std::filesystem::path root_;
+  const Logger& log_;
+  mutable std::set<std::string> reported_;
+};
+
+// Reads width and height from PNG bytes; none when the header is not a valid PNG header.
+std::optional<Size> readPngSize(std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/geometry.h"
+
+namespace engine {
+
+class Label;
+
+// What the director asks a drawing backend to do, in draw order, once per frame. Rectangles are in
+// window points, GL orientation (origin bottom left); opacity is 0..1 and already includes the node's,
+// its ancestors' and a running cross-fade's share.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void beginFrame(Size window) = 0;
+  virtual void drawPicture(const std::string& pictureName, const Rect& dest, float opacity) = 0;
+  virtual void drawText(const Label& label, const Rect& dest, float opacity) = 0;
+  // A round soft dot of one particle.
+  virtual void drawDot(Point centre, float diameter, Color4 colour) = 0;
+  virtual void endFrame() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/node.h"
+
+namespace engine {
+
+// What a particle description file holds (an XML property list with these keys).
+struct ParticleDescription {
+  int maxParticles = 40;
+  float duration = -1;  // seconds; -1 emits forever
+  float lifespan = 1, lifespanVariance = 0;
+  float speed = 50, speedVariance = 0;
+  float angle = 90, angleVariance = 360;  // degrees
+  float startSize = 16, finishSize = 4;
+  Color4 startColor{1, 1, 0.5f, 1};
+  Color4 finishColor{1, 1, 1, 0};
+  Point sourceVariance;
+  Point gravity;
+  std::string textureName;  // optional picture for each particle
+};
+
+// Parses the property-list text; false with a message in *error when it is not a readable dict.
+bool parseParticleDescription(const std::string& text, ParticleDescription& out, std::string* error);
+
+// An emitter anchored at its position. It simulates in engine time (deterministic, seeded), stepped by
+// the director each frame while it is running and the engine is not paused.
+class ParticleSystem : public Node {
+ public:
+  struct Particle {
+    Point position;  // relative to the emitter
+    Color4 color;
+    float size = 0;
+    float age = 0, life = 1;
+    Point velocity;
+  };
+
+  // A missing or unreadable description logs one line and falls back to built-in defaults.
+  static std::unique_ptr<ParticleSystem> create(const std::string& descriptionFile);
+  explicit ParticleSystem(ParticleDescription description);
+
+  void advance(Micros dt);
+  const std::vector<Particle>& particles() const { return particles_; }
+  const ParticleDescription& description() const { return description_; }
+  bool isActive() const { return active_; }
+
+  void onEnter() override;
+  void onExit() override;
+  std::string kind() const override { return "particles"; }
+  std::string describe() const override { return sourceName_; }
+
+ private:
+  void emitOne();
+  float random01();
+
+  ParticleDescription description_;
+  std::string sourceName_;
+  std::vector<Particle> particles_;
+  double emitAccumulator_ = 0;
+  double elapsed_ = 0;
+  bool active_ = true;
+  std::uint64_t rngState_ = 0x9E3779B97F4A7C15ull;
+};
+
+}  // namespace engine

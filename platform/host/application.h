@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The game's application object. The host makes exactly one and delivers the three events to it.
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Called once after the engine is ready; false means the game could not start.
+  virtual bool start() = 0;
+  virtual void enterBackground() = 0;
+  virtual void enterForeground() = 0;
+};
+
+// What the host offers the game besides the engine.
+class HostServices {
+ public:
+  virtual ~HostServices() = default;
+  // The ad hook and the "more" link. What the host does with the string is its own business.
+  virtual void openURL(const std::string& url) = 0;
+};
+
+}  // namespace engine
