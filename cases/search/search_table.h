@@ -96,7 +96,8 @@ struct SearchTable {
   // Touch judge.
   bool clickBeforeHint = false;   // play the click before spending a hint
   bool globalRightCount = false;  // right count kept in the global `rightcount`
-  std::string_view rightCountLog = "right count is %d";  // log after every judged touch
+  std::string_view rightCountLog =
+      "right count is ";  // logged with the count after every judged touch
   WinRule winRule = WinRule::RightCountIsTen;
   float winDelaySeconds = 0;  // > 0: evidence popup requested that much later (once)
   ZeroRule zeroRule = ZeroRule::ZeroOrMinusTen;

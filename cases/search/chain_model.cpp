@@ -1,0 +1,30 @@
+#include "cases/search/chain_model.h"
+
+#include <algorithm>
+
+namespace search {
+
+void ChainModel::reset() {
+  rightCount_ = 0;
+  marks_.fill(0);
+  unlocked_.fill(0);
+}
+
+int ChainModel::foundCount() const {
+  return static_cast<int>(
+      std::count_if(marks_.begin(), marks_.end(), [](int m) { return m != 0; }));
+}
+
+void ChainModel::recordFirstTierFind(int slot) {
+  ++rightCount_;
+  marks_[static_cast<unsigned>(firstTierIndex(slot))] = kFoundMark;
+  unlocked_[static_cast<unsigned>(slot)] = 1;
+}
+
+void ChainModel::recordFollowUpFind(int slot) {
+  ++rightCount_;
+  marks_[static_cast<unsigned>(followUpIndex(slot))] = kFoundMark;
+  unlocked_[static_cast<unsigned>(slot)] = 0;
+}
+
+}  // namespace search

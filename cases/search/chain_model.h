@@ -1,0 +1,58 @@
+#pragma once
+
+// The progress of a search through its five object chains. Both search families (first and second
+// scenes) keep one; the hint reads the found marks, the judge writes them.
+
+#include <array>
+
+namespace engine {
+class Sprite;
+}
+
+namespace search {
+
+// Value of a found mark once its object has been found; 0 before.
+constexpr int kFoundMark = 123;
+constexpr int kSlots = 5;
+constexpr int kTargets = 2 * kSlots;
+
+// The four sprites of one slot, resolved from the chain table by picture name.
+struct ChainSprites {
+  engine::Sprite* firstObject = nullptr;
+  engine::Sprite* firstIcon = nullptr;
+  engine::Sprite* followObject = nullptr;
+  engine::Sprite* followIcon = nullptr;
+};
+
+// Slots are 0..4 here (1..5 on screen). Found marks in hint order (first-tier objects of
+// slots 1..5, then their follow-up objects), unlock flags per slot, and the right count. The right
+// count lives wherever the scene says (a member, or the process-wide `rightcount` in the scenes
+// that use it), so the model only refers to it.
+class ChainModel {
+ public:
+  explicit ChainModel(int& rightCount) : rightCount_(rightCount) {}
+
+  void reset();
+
+  static constexpr int firstTierIndex(int slot) { return slot; }
+  static constexpr int followUpIndex(int slot) { return kSlots + slot; }
+
+  bool isFound(int hintIndex) const { return marks_[static_cast<unsigned>(hintIndex)] != 0; }
+  int foundMark(int hintIndex) const { return marks_[static_cast<unsigned>(hintIndex)]; }
+  const std::array<int, kTargets>& foundMarks() const { return marks_; }
+  bool isUnlocked(int slot) const { return unlocked_[static_cast<unsigned>(slot)] != 0; }
+  int rightCount() const { return rightCount_; }
+  int foundCount() const;
+
+  // A find of the slot's first-tier object: counts it, marks it and unlocks the slot.
+  void recordFirstTierFind(int slot);
+  // A find of the slot's follow-up object: counts it, marks it and locks the slot for good.
+  void recordFollowUpFind(int slot);
+
+ private:
+  int& rightCount_;
+  std::array<int, kTargets> marks_{};
+  std::array<int, kSlots> unlocked_{};
+};
+
+}  // namespace search
