@@ -12,9 +12,9 @@ namespace engine {
 class Node;
 struct Texture;
 
-// Something that changes a node over time. An action captures its start values when it is started on a
-// node and takes its first step in the next frame. Time that overshoots the end of one step of a
-// sequence carries into the next step within the same update, so chained moves keep exact timing.
+// Something that changes a node over time. An action captures its start values when it is started
+// on a node and takes its first step in the next frame. Time that overshoots the end of one step of
+// a sequence carries into the next step within the same update, so chained moves keep exact timing.
 class Action {
  public:
   virtual ~Action() = default;
@@ -32,8 +32,8 @@ class Action {
   Node* target_ = nullptr;
 };
 
-// An action with a fixed duration that interpolates from captured start values; duration 0 completes on
-// its first update and leaves the end values.
+// An action with a fixed duration that interpolates from captured start values; duration 0
+// completes on its first update and leaves the end values.
 class IntervalAction : public Action {
  public:
   explicit IntervalAction(Micros duration) : duration_(duration) {}
@@ -41,6 +41,8 @@ class IntervalAction : public Action {
   Micros update(Micros dt) override;
   bool isDone() const override { return started_ && elapsed_ >= duration_; }
   Micros duration() const { return duration_; }
+  // Time stepped since the start, capped at the duration.
+  Micros elapsed() const { return elapsed_; }
 
  protected:
   // progress in [0, 1]
@@ -49,7 +51,7 @@ class IntervalAction : public Action {
  private:
   Micros duration_;
   Micros elapsed_ = 0;
-  bool started_ = false;
+  bool started_ = false;  // stepped at least once since start(): a zero-length action is done then
 };
 
 class MoveTo : public IntervalAction {
@@ -101,7 +103,8 @@ class FadeOut : public IntervalAction {
   int from_ = 255;
 };
 
-// Shows numbered pictures one after another on a sprite, `delay` seconds each, and keeps the last one.
+// Shows numbered pictures one after another on a sprite, `delay` seconds each, and keeps the last
+// one.
 class Animate : public IntervalAction {
  public:
   static std::unique_ptr<Animate> create(std::vector<std::string> pictureNames, float delaySeconds);
@@ -119,7 +122,8 @@ class Animate : public IntervalAction {
   int current_ = -1;
 };
 
-// Runs its steps one after another; each step starts from the node's values at the moment it begins.
+// Runs its steps one after another; each step starts from the node's values at the moment it
+// begins.
 class Sequence : public Action {
  public:
   static std::unique_ptr<Sequence> create(std::vector<std::unique_ptr<Action>> steps);

@@ -9,8 +9,8 @@ namespace engine {
 class Label;
 
 // What the director asks a drawing backend to do, in draw order, once per frame. Rectangles are in
-// window points, GL orientation (origin bottom left); opacity is 0..1 and already includes the node's,
-// its ancestors' and a running cross-fade's share.
+// window points, GL orientation (origin bottom left); opacity is 0..1 and already includes the
+// node's, its ancestors' and a running cross-fade's share.
 class Canvas {
  public:
   virtual ~Canvas() = default;

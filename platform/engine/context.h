@@ -26,8 +26,8 @@ struct ContextConfig {
 };
 
 // Everything the engine and the game share for one run: director, audio, settings store, assets,
-// texture cache, log and host services. Exactly one is current at a time; a test makes a fresh one, so
-// no state leaks between tests. The game reaches it through engine::context().
+// texture cache, log and host services. Exactly one is current at a time; a test makes a fresh one,
+// so no state leaks between tests. The game reaches it through engine::context().
 class Context : private HostServices {
  public:
   explicit Context(ContextConfig config);

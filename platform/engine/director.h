@@ -27,13 +27,15 @@ class Director {
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
 
-  // Window ------------------------------------------------------------------------------------------------
+  // Window
+  // ------------------------------------------------------------------------------------------------
   void setWindowSize(Size size) { windowSize_ = size; }
   Size winSize() const { return windowSize_; }
   // View coordinates (origin top left, y down) to GL coordinates (origin bottom left, y up).
   Point convertToGL(Point view) const { return {view.x, windowSize_.height - view.y}; }
 
-  // Scenes ------------------------------------------------------------------------------------------------
+  // Scenes
+  // ------------------------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);
   // Deferred to the start of the next frame; the last request before then wins. A request while a
   // transition runs first finishes that transition.
@@ -42,8 +44,8 @@ class Director {
   Scene* runningScene() const;
   bool isInTransition() const;
 
-  // Pause freezes timers, actions and transitions with their remaining time; touches, menus and sound go
-  // on. Pausing twice or resuming when not paused changes nothing.
+  // Pause freezes timers, actions and transitions with their remaining time; touches, menus and
+  // sound go on. Pausing twice or resuming when not paused changes nothing.
   void pause();
   void resume();
   bool isPaused() const;
@@ -51,23 +53,26 @@ class Director {
   void end();
   bool hasEnded() const;
 
-  // Frame -------------------------------------------------------------------------------------------------
+  // Frame
+  // -------------------------------------------------------------------------------------------------
   void step(Micros dt);
   void draw(Canvas& canvas) const;
   // Virtual time: the sum of all dt stepped so far (paused frames included).
   Micros now() const;
   std::uint64_t frameCount() const;
 
-  // Input (view coordinates) ------------------------------------------------------------------------------
+  // Input (view coordinates)
+  // ------------------------------------------------------------------------------
   void touchBegan(int id, Point view);
   void touchMoved(int id, Point view);
   void touchEnded(int id, Point view);
   void touchCancelled(int id, Point view);  // delivered to the game as ended
   void backKey();
 
-  // Observers for traces: (from, to, fade seconds or none). The first scene is reported with from "".
-  using SceneObserver =
-      std::function<void(const std::string& from, const std::string& to, std::optional<float> fade)>;
+  // Observers for traces: (from, to, fade seconds or none). The first scene is reported with from
+  // "".
+  using SceneObserver = std::function<void(const std::string& from, const std::string& to,
+                                           std::optional<float> fade)>;
   void setSceneObserver(SceneObserver observer);
 
   // Used by Node; the game calls the Node members instead.

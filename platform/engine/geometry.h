@@ -16,8 +16,8 @@ struct Size {
   friend bool operator==(const Size&, const Size&) = default;
 };
 
-// Axis-aligned box, origin at its bottom-left corner. Borders count as inside; a box with zero width or
-// height contains and overlaps nothing, which is how scale 0 takes a node out of play.
+// Axis-aligned box, origin at its bottom-left corner. Borders count as inside; a box with zero
+// width or height contains and overlaps nothing, which is how scale 0 takes a node out of play.
 struct Rect {
   Point origin;
   Size size;

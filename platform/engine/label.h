@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// A line of text in a TrueType font family, anchored at its centre. The content size is an estimate from
-// the font size and the text length, the same on every backend, so layout and hit tests never depend on
-// which fonts are installed.
+// A line of text in a TrueType font family, anchored at its centre. The content size is an estimate
+// from the font size and the text length, the same on every backend, so layout and hit tests never
+// depend on which fonts are installed.
 class Label : public Node {
  public:
   static std::unique_ptr<Label> create(const std::string& text, const std::string& fontFamily,
@@ -27,6 +27,7 @@ class Label : public Node {
   Size contentSize() const override;
   std::string kind() const override { return "label"; }
   std::string describe() const override { return text_; }
+  void drawContent(Canvas& canvas, float opacity) const override;
 
  private:
   std::string text_;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A screen's layer: places its children from its own origin and can take touches and the Back key.
-// Switching touch off stops new touches only; a touch whose began was delivered still gets moved/ended.
+// Switching touch off stops new touches only; a touch whose began was delivered still gets
+// moved/ended.
 class Layer : public Node {
  public:
   Layer();

@@ -13,8 +13,8 @@ class MenuItem;
 using MenuCallback = std::function<void(MenuItem* sender)>;
 
 // A button made of a normal and a selected picture. It shows the selected picture while pressed and
-// fires its callback (if any) when the touch ends inside it. Anchored at its centre; its content size is
-// the normal picture's.
+// fires its callback (if any) when the touch ends inside it. Anchored at its centre; its content
+// size is the normal picture's.
 class MenuItem : public Node {
  public:
   static std::unique_ptr<MenuItem> create(const std::string& normalPicture,
@@ -45,12 +45,14 @@ class MenuItem : public Node {
   bool selected_state_ = false;
 };
 
-// Holds menu items and claims touches that begin on one of them (see Director for the rules). Places its
-// children from its own origin.
+// Holds menu items and claims touches that begin on one of them (see Director for the rules).
+// Places its children from its own origin.
 class Menu : public Node {
  public:
   static std::unique_ptr<Menu> create();
-  MenuItem* addItem(std::unique_ptr<MenuItem> item, int z = 0) { return addChild(std::move(item), z); }
+  MenuItem* addItem(std::unique_ptr<MenuItem> item, int z = 0) {
+    return addChild(std::move(item), z);
+  }
 
   // The item under a point in window coordinates, if the menu can take a touch there.
   MenuItem* itemAt(Point worldPoint) const;

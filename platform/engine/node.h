@@ -14,6 +14,7 @@
 namespace engine {
 
 class Action;
+class Canvas;
 class Scene;
 
 // Identifies a member callback for the scheduler: the object it runs on plus the member function
@@ -35,10 +36,11 @@ TimerKey makeTimerKey(const T* target, void (T::*callback)(float)) {
 
 constexpr unsigned kRepeatForever = ~0u;
 
-// Base of everything in a scene tree. A node owns its children (unique ownership); addChild hands back a
-// plain pointer that stays valid for as long as the child is in the tree. Children are ordered by
-// (z, arrival); every z change gives a fresh arrival stamp, so a node raised later draws above one raised
-// earlier at the same z. Children with z < 0 draw before their parent, the rest after it.
+// Base of everything in a scene tree. A node owns its children (unique ownership); addChild hands
+// back a plain pointer that stays valid for as long as the child is in the tree. Children are
+// ordered by (z, arrival); every z change gives a fresh arrival stamp, so a node raised later draws
+// above one raised earlier at the same z. Children with z < 0 draw before their parent, the rest
+// after it.
 class Node {
  public:
   Node();
@@ -46,7 +48,8 @@ class Node {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
-  // Tree ----------------------------------------------------------------------------------------------
+  // Tree
+  // ----------------------------------------------------------------------------------------------
   template <class T>
   T* addChild(std::unique_ptr<T> child, int z = 0) {
     T* raw = child.get();
@@ -59,7 +62,8 @@ class Node {
   // True while the node belongs to the running scene (or to one that takes part in a transition).
   bool isRunning() const { return running_; }
 
-  // Placement (in the parent's coordinates) -------------------------------------------------------------
+  // Placement (in the parent's coordinates)
+  // -------------------------------------------------------------
   void setPosition(Point p) { position_ = p; }
   void setPosition(float x, float y) { position_ = {x, y}; }
   Point position() const { return position_; }
@@ -96,22 +100,26 @@ class Node {
   // Visible itself and through every ancestor.
   bool isVisibleInTree() const;
 
-  // Actions ---------------------------------------------------------------------------------------------
-  // Starts the action on this node: it captures its start values now and takes its first step in the
-  // next frame. Returns a plain pointer owned by the engine (valid while the action runs).
+  // Actions
+  // ---------------------------------------------------------------------------------------------
+  // Starts the action on this node: it captures its start values now and takes its first step in
+  // the next frame. Returns a plain pointer owned by the engine (valid while the action runs).
   Action* runAction(std::unique_ptr<Action> action);
   void stopAllActions();
   int numberOfRunningActions() const;
 
-  // Member-callback timers ------------------------------------------------------------------------------
-  // First run one interval after scheduling; a repeating timer keeps the remainder (no drift) and catches
-  // up once per interval that passed in a long frame. Scheduling an already scheduled callback keeps its
+  // Member-callback timers
+  // ------------------------------------------------------------------------------ First run one
+  // interval after scheduling; a repeating timer keeps the remainder (no drift) and catches up once
+  // per interval that passed in a long frame. Scheduling an already scheduled callback keeps its
   // countdown and only updates interval and repeat count. `repeat` counts the runs after the first.
   template <class T>
-  void schedule(void (T::*callback)(float), float intervalSeconds, unsigned repeat = kRepeatForever) {
+  void schedule(void (T::*callback)(float), float intervalSeconds,
+                unsigned repeat = kRepeatForever) {
     T* self = static_cast<T*>(this);
-    scheduleCallback(makeTimerKey<T>(self, callback), [self, callback](float dt) { (self->*callback)(dt); },
-                     toMicros(intervalSeconds), repeat);
+    scheduleCallback(
+        makeTimerKey<T>(self, callback), [self, callback](float dt) { (self->*callback)(dt); },
+        toMicros(intervalSeconds), repeat);
   }
   template <class T>
   void scheduleOnce(void (T::*callback)(float), float delaySeconds) {
@@ -127,7 +135,8 @@ class Node {
   }
   void unscheduleAllCallbacks();
 
-  // Introspection for dumps and tests ---------------------------------------------------------------------
+  // Introspection for dumps and tests
+  // ---------------------------------------------------------------------
   virtual std::string kind() const { return "node"; }
   // Picture name, text or other short description of the content ("" when none).
   virtual std::string describe() const { return {}; }
@@ -136,17 +145,24 @@ class Node {
   virtual void onEnter();
   virtual void onExit();
 
+  // Draws the node's own content (not its children) with the opacity it inherits; nothing by
+  // default.
+  virtual void drawContent(Canvas& canvas, float opacity) const;
+
  protected:
   void scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
                         unsigned repeat);
   void unscheduleCallback(const TimerKey& key);
   bool isCallbackScheduled(const TimerKey& key) const;
-  // For engine nodes that manage their own children (a menu item's pictures); the game never removes.
+  // For engine nodes that manage their own children (a menu item's pictures); the game never
+  // removes.
   std::unique_ptr<Node> removeChild(Node* child);
 
  private:
   void attachChild(std::unique_ptr<Node> child, int z);
   void reorderChild(Node* child);
+  void insertInDrawOrder(
+      std::unique_ptr<Node> child);  // fresh arrival stamp, sorted by (z, arrival)
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
@@ -161,6 +177,8 @@ class Node {
   std::uint64_t arrival_ = 0;
   int tag_ = -1;
   bool running_ = false;
+  std::uint64_t nextChildArrival_ =
+      0;  // arrival stamps only order siblings, so each parent counts its own
 };
 
 }  // namespace engine

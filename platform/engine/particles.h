@@ -25,10 +25,11 @@ struct ParticleDescription {
 };
 
 // Parses the property-list text; false with a message in *error when it is not a readable dict.
-bool parseParticleDescription(const std::string& text, ParticleDescription& out, std::string* error);
+bool parseParticleDescription(const std::string& text, ParticleDescription& out,
+                              std::string* error);
 
-// An emitter anchored at its position. It simulates in engine time (deterministic, seeded), stepped by
-// the director each frame while it is running and the engine is not paused.
+// An emitter anchored at its position. It simulates in engine time (deterministic, seeded), stepped
+// by the director each frame while it is running and the engine is not paused.
 class ParticleSystem : public Node {
  public:
   struct Particle {
@@ -42,6 +43,7 @@ class ParticleSystem : public Node {
   // A missing or unreadable description logs one line and falls back to built-in defaults.
   static std::unique_ptr<ParticleSystem> create(const std::string& descriptionFile);
   explicit ParticleSystem(ParticleDescription description);
+  ~ParticleSystem() override;
 
   void advance(Micros dt);
   const std::vector<Particle>& particles() const { return particles_; }
@@ -50,6 +52,7 @@ class ParticleSystem : public Node {
 
   void onEnter() override;
   void onExit() override;
+  void drawContent(Canvas& canvas, float opacity) const override;
   std::string kind() const override { return "particles"; }
   std::string describe() const override { return sourceName_; }
 

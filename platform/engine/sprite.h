@@ -23,6 +23,7 @@ class Sprite : public Node {
   Size contentSize() const override;
   std::string kind() const override { return "sprite"; }
   std::string describe() const override { return pictureName(); }
+  void drawContent(Canvas& canvas, float opacity) const override;
 
  private:
   const Texture* texture_ = nullptr;

@@ -10,8 +10,8 @@ namespace engine {
 
 class AssetCatalog;
 
-// A picture known to the engine: its name and its size in points. The pixels are the drawing backend's
-// business; headless runs never decode them.
+// A picture known to the engine: its name and its size in points. The pixels are the drawing
+// backend's business; headless runs never decode them.
 struct Texture {
   std::string name;
   Size size;

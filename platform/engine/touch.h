@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// One finger. The host reports it in view coordinates (origin top left, y down); the director converts.
+// One finger. The host reports it in view coordinates (origin top left, y down); the director
+// converts.
 struct Touch {
   int id = 0;
   Point viewLocation;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/actions.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+class Node;
+
+// Running actions in the order they were started, across all nodes, so the last started writes
+// last. Actions of nodes that are not running stay frozen. Stopping actions while they are stepped
+// only marks them; they are released after the step.
+class ActionManager {
+ public:
+  Action* add(Node& target, std::unique_ptr<Action> action);
+  void removeAllFor(const Node* target);
+  int runningCount(const Node* target) const;
+  void update(Micros dt);
+  std::size_t size() const;
+
+ private:
+  struct Entry {
+    Node* target;
+    std::unique_ptr<Action> action;
+    bool dead = false;
+  };
+  void dropDead();
+
+  std::vector<Entry> entries_;
+  bool updating_ = false;
+  bool hasDead_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "platform/engine/label.h"
+
+#include "platform/engine/canvas.h"
+
+namespace engine {
+
+namespace {
+
+// Continuation bytes (10xxxxxx) do not start a code point.
+std::size_t codePoints(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char byte : text) {
+    if ((byte & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::unique_ptr<Label> Label::create(const std::string& text, const std::string& fontFamily,
+                                     float fontSize) {
+  auto label = std::make_unique<Label>();
+  label->text_ = text;
+  label->fontFamily_ = fontFamily;
+  label->fontSize_ = fontSize;
+  return label;
+}
+
+void Label::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  ++revision_;
+}
+
+Size Label::contentSize() const {
+  return {0.55f * fontSize_ * static_cast<float>(codePoints(text_)), 1.2f * fontSize_};
+}
+
+void Label::drawContent(Canvas& canvas, float opacity) const {
+  canvas.drawText(*this, worldBoundingBox(), opacity);
+}
+
+}  // namespace engine

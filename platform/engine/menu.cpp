@@ -1,0 +1,88 @@
+#include "platform/engine/menu.h"
+
+namespace engine {
+
+// MenuItem
+// ------------------------------------------------------------------------------------------------
+
+std::unique_ptr<MenuItem> MenuItem::create(const std::string& normalPicture,
+                                           const std::string& selectedPicture,
+                                           MenuCallback callback) {
+  auto item = std::make_unique<MenuItem>();
+  item->setNormalImage(Sprite::create(normalPicture));
+  if (!selectedPicture.empty()) item->setSelectedImage(Sprite::create(selectedPicture));
+  item->setCallback(std::move(callback));
+  return item;
+}
+
+void MenuItem::setNormalImage(std::unique_ptr<Sprite> sprite) {
+  if (normal_) removeChild(normal_);
+  normal_ = sprite ? addChild(std::move(sprite)) : nullptr;
+  showCurrentImage();
+}
+
+void MenuItem::setSelectedImage(std::unique_ptr<Sprite> sprite) {
+  if (selected_) removeChild(selected_);
+  selected_ = sprite ? addChild(std::move(sprite)) : nullptr;
+  showCurrentImage();
+}
+
+void MenuItem::setSelected(bool selected) {
+  selected_state_ = selected;
+  showCurrentImage();
+}
+
+void MenuItem::activate() {
+  if (callback_) {
+    MenuCallback callback = callback_;  // the callback may replace itself
+    callback(this);
+  }
+}
+
+Size MenuItem::contentSize() const {
+  return normal_ ? normal_->contentSize() : Node::contentSize();
+}
+
+std::string MenuItem::describe() const {
+  return normal_ ? normal_->pictureName() : std::string();
+}
+
+void MenuItem::showCurrentImage() {
+  // Both pictures sit on the item's centre; only the current one is shown. Without a selected
+  // picture the normal one stays up while pressed.
+  const Size size = contentSize();
+  const Point centre{size.width / 2, size.height / 2};
+  const bool showSelected = selected_state_ && selected_;
+  if (normal_) {
+    normal_->setPosition(centre);
+    normal_->setVisible(!showSelected);
+  }
+  if (selected_) {
+    selected_->setPosition(centre);
+    selected_->setVisible(showSelected);
+  }
+}
+
+// Menu
+// ----------------------------------------------------------------------------------------------------
+
+std::unique_ptr<Menu> Menu::create() {
+  return std::unique_ptr<Menu>(new Menu());
+}
+
+Menu::Menu() {
+  setAnchorPoint({0, 0});
+}
+
+MenuItem* Menu::itemAt(Point worldPoint) const {
+  if (!isVisibleInTree() || worldScaleX() == 0 || worldScaleY() == 0) return nullptr;
+  const auto& items = children();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {  // topmost first
+    auto* item = dynamic_cast<MenuItem*>(it->get());
+    if (!item || !item->isVisible() || item->scaleX() == 0 || item->scaleY() == 0) continue;
+    if (item->worldBoundingBox().contains(worldPoint)) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

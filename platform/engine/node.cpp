@@ -1,0 +1,185 @@
+#include "platform/engine/node.h"
+
+#include <algorithm>
+
+#include "platform/engine/actions.h"
+#include "platform/engine/context.h"
+#include "platform/engine/director_impl.h"
+
+namespace engine {
+
+namespace {
+
+// A node can outlive every context (a test's loose sprite); then there is nothing to unregister
+// from.
+Director::Impl* currentDirector() {
+  return hasContext() ? &context().director().impl() : nullptr;
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+  if (Director::Impl* director = currentDirector()) {
+    director->scheduler.removeAllFor(this);
+    director->actions.removeAllFor(this);
+  }
+}
+
+void Node::setOpacity(int opacity) {
+  opacity_ = std::clamp(opacity, 0, 255);
+}
+
+void Node::setZOrder(int z) {
+  z_ = z;
+  if (parent_) parent_->reorderChild(this);
+}
+
+void Node::attachChild(std::unique_ptr<Node> child, int z) {
+  if (!child) return;
+  Node* raw = child.get();
+  raw->parent_ = this;
+  raw->z_ = z;
+  insertInDrawOrder(std::move(child));
+  if (running_ && !raw->running_) raw->onEnter();
+}
+
+void Node::insertInDrawOrder(std::unique_ptr<Node> child) {
+  child->arrival_ = nextChildArrival_++;
+  auto at = std::upper_bound(children_.begin(), children_.end(), child.get(),
+                             [](const Node* a, const std::unique_ptr<Node>& b) {
+                               if (a->z_ != b->z_) return a->z_ < b->z_;
+                               return a->arrival_ < b->arrival_;
+                             });
+  children_.insert(at, std::move(child));
+}
+
+void Node::reorderChild(Node* child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  std::unique_ptr<Node> owned = std::move(*it);
+  children_.erase(it);
+  insertInDrawOrder(std::move(owned));
+}
+
+std::unique_ptr<Node> Node::removeChild(Node* child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<Node> owned = std::move(*it);
+  children_.erase(it);
+  if (owned->running_) owned->onExit();
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void Node::onEnter() {
+  running_ = true;
+  // Index loop: an onEnter may add children to this node.
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (!children_[i]->running_) children_[i]->onEnter();
+  }
+}
+
+void Node::onExit() {
+  running_ = false;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i]->running_) children_[i]->onExit();
+  }
+}
+
+void Node::drawContent(Canvas&, float) const {}
+
+// Boxes
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+Rect normalised(Point origin, float width, float height) {
+  if (width < 0) {
+    origin.x += width;
+    width = -width;
+  }
+  if (height < 0) {
+    origin.y += height;
+    height = -height;
+  }
+  return {origin, {width, height}};
+}
+
+}  // namespace
+
+Rect Node::boundingBox() const {
+  const Size size = contentSize();
+  const float width = size.width * scaleX_;
+  const float height = size.height * scaleY_;
+  return normalised({position_.x - anchor_.x * width, position_.y - anchor_.y * height}, width,
+                    height);
+}
+
+Point Node::convertToWorldSpace(Point local) const {
+  const Size size = contentSize();
+  Point inParent{position_.x + (local.x - anchor_.x * size.width) * scaleX_,
+                 position_.y + (local.y - anchor_.y * size.height) * scaleY_};
+  return parent_ ? parent_->convertToWorldSpace(inParent) : inParent;
+}
+
+Rect Node::worldBoundingBox() const {
+  const Size size = contentSize();
+  const Point origin = convertToWorldSpace({0, 0});
+  return normalised(origin, size.width * worldScaleX(), size.height * worldScaleY());
+}
+
+float Node::worldScaleX() const {
+  return parent_ ? scaleX_ * parent_->worldScaleX() : scaleX_;
+}
+float Node::worldScaleY() const {
+  return parent_ ? scaleY_ * parent_->worldScaleY() : scaleY_;
+}
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (!n->visible_) return false;
+  }
+  return true;
+}
+
+// Actions and timers
+// ----------------------------------------------------------------------------------------
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+  if (!action) return nullptr;
+  action->start(*this);
+  return context().director().impl().actions.add(*this, std::move(action));
+}
+
+void Node::stopAllActions() {
+  if (Director::Impl* director = currentDirector()) director->actions.removeAllFor(this);
+}
+
+int Node::numberOfRunningActions() const {
+  const Director::Impl* director = currentDirector();
+  return director ? director->actions.runningCount(this) : 0;
+}
+
+void Node::scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
+                            unsigned repeat) {
+  context().director().impl().scheduler.schedule(*this, key, std::move(fn), interval, repeat);
+}
+
+void Node::unscheduleCallback(const TimerKey& key) {
+  if (Director::Impl* director = currentDirector()) director->scheduler.unschedule(key);
+}
+
+bool Node::isCallbackScheduled(const TimerKey& key) const {
+  const Director::Impl* director = currentDirector();
+  return director && director->scheduler.isScheduled(key);
+}
+
+void Node::unscheduleAllCallbacks() {
+  if (Director::Impl* director = currentDirector()) director->scheduler.removeAllFor(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/engine/particles.h"
+
+namespace engine {
+
+namespace {
+
+using Setter = void (*)(ParticleDescription&, double);
+
+struct KeySetter {
+  std::string_view key;
+  Setter set;
+};
+
+float asFloat(double v) {
+  return static_cast<float>(v);
+}
+
+// The keys of the description file and where each lands. Unknown keys are ignored.
+constexpr KeySetter kNumberKeys[] = {
+    {"maxParticles",
+     [](ParticleDescription& d, double v) { d.maxParticles = static_cast<int>(v); }},
+    {"duration", [](ParticleDescription& d, double v) { d.duration = asFloat(v); }},
+    {"particleLifespan", [](ParticleDescription& d, double v) { d.lifespan = asFloat(v); }},
+    {"particleLifespanVariance",
+     [](ParticleDescription& d, double v) { d.lifespanVariance = asFloat(v); }},
+    {"speed", [](ParticleDescription& d, double v) { d.speed = asFloat(v); }},
+    {"speedVariance", [](ParticleDescription& d, double v) { d.speedVariance = asFloat(v); }},
+    {"angle", [](ParticleDescription& d, double v) { d.angle = asFloat(v); }},
+    {"angleVariance", [](ParticleDescription& d, double v) { d.angleVariance = asFloat(v); }},
+    {"startParticleSize", [](ParticleDescription& d, double v) { d.startSize = asFloat(v); }},
+    {"finishParticleSize", [](ParticleDescription& d, double v) { d.finishSize = asFloat(v); }},
+    {"startColorRed", [](ParticleDescription& d, double v) { d.startColor.r = asFloat(v); }},
+    {"startColorGreen", [](ParticleDescription& d, double v) { d.startColor.g = asFloat(v); }},
+    {"startColorBlue", [](ParticleDescription& d, double v) { d.startColor.b = asFloat(v); }},
+    {"startColorAlpha", [](ParticleDescription& d, double v) { d.startColor.a = asFloat(v); }},
+    {"finishColorRed", [](ParticleDescription& d, double v) { d.finishColor.r = asFloat(v); }},
+    {"finishColorGreen", [](ParticleDescription& d, double v) { d.finishColor.g = asFloat(v); }},
+    {"finishColorBlue", [](ParticleDescription& d, double v) { d.finishColor.b = asFloat(v); }},
+    {"finishColorAlpha", [](ParticleDescription& d, double v) { d.finishColor.a = asFloat(v); }},
+    {"sourcePositionVariancex",
+     [](ParticleDescription& d, double v) { d.sourceVariance.x = asFloat(v); }},
+    {"sourcePositionVariancey",
+     [](ParticleDescription& d, double v) { d.sourceVariance.y = asFloat(v); }},
+    {"gravityx", [](ParticleDescription& d, double v) { d.gravity.x = asFloat(v); }},
+    {"gravityy", [](ParticleDescription& d, double v) { d.gravity.y = asFloat(v); }},
+};
+
+// A tiny reader for the property-list subset the description uses: <key>, <real>, <integer>,
+// <string>, <true/> and <false/> inside one <dict>.
+class PlistReader {
+ public:
+  explicit PlistReader(std::string_view text) : text_(text) {}
+
+  // Moves past the next tag and returns its name ("key", "/key", "true/", ...); "" at the end.
+  std::string_view nextTag() {
+    for (;;) {
+      const std::size_t open = text_.find('<', pos_);
+      if (open == std::string_view::npos) return {};
+      const std::size_t close = text_.find('>', open);
+      if (close == std::string_view::npos) return {};
+      pos_ = close + 1;
+      std::string_view tag = text_.substr(open + 1, close - open - 1);
+      if (tag.starts_with('?') || tag.starts_with('!')) continue;  // declaration, doctype, comment
+      const std::size_t space = tag.find(' ');
+      if (space != std::string_view::npos && !tag.ends_with('/')) tag = tag.substr(0, space);
+      return tag;
+    }
+  }
+
+  // Text up to the closing tag of `name`; false when it is missing.
+  bool textUntilClose(std::string_view name, std::string_view& out) {
+    const std::string closing = "</" + std::string(name) + ">";
+    const std::size_t end = text_.find(closing, pos_);
+    if (end == std::string_view::npos) return false;
+    out = text_.substr(pos_, end - pos_);
+    pos_ = end + closing.size();
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::string_view trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+bool fail(std::string* error, const std::string& message) {
+  if (error) *error = message;
+  return false;
+}
+
+}  // namespace
+
+bool parseParticleDescription(const std::string& text, ParticleDescription& out,
+                              std::string* error) {
+  PlistReader reader(text);
+  std::string_view tag;
+  while (!(tag = reader.nextTag()).empty() && tag != "dict") {
+  }
+  if (tag != "dict") return fail(error, "no <dict> in the particle description");
+
+  ParticleDescription parsed = out;
+  for (;;) {
+    tag = reader.nextTag();
+    if (tag.empty()) return fail(error, "the <dict> is not closed");
+    if (tag == "/dict") break;
+    if (tag != "key") return fail(error, "expected <key>, found <" + std::string(tag) + ">");
+    std::string_view key;
+    if (!reader.textUntilClose("key", key)) return fail(error, "a <key> is not closed");
+    key = trimmed(key);
+
+    const std::string_view valueTag = reader.nextTag();
+    std::string_view value;
+    if (valueTag == "true/" || valueTag == "false/") continue;
+    if (valueTag != "real" && valueTag != "integer" && valueTag != "string") {
+      return fail(error,
+                  "unsupported value <" + std::string(valueTag) + "> for key " + std::string(key));
+    }
+    if (!reader.textUntilClose(valueTag, value)) {
+      return fail(error, "the value of key " + std::string(key) + " is not closed");
+    }
+    value = trimmed(value);
+    if (valueTag == "string") {
+      if (key == "textureFileName") parsed.textureName = std::string(value);
+      continue;
+    }
+    const std::string number(value);
+    char* end = nullptr;
+    const double v = std::strtod(number.c_str(), &end);
+    if (number.empty() || end != number.c_str() + number.size()) {
+      return fail(error, "key " + std::string(key) + " has no number: \"" + number + "\"");
+    }
+    for (const KeySetter& entry : kNumberKeys) {
+      if (entry.key == key) entry.set(parsed, v);
+    }
+  }
+  out = parsed;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "platform/engine/particles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/canvas.h"
+#include "platform/engine/context.h"
+#include "platform/engine/director_impl.h"
+
+namespace engine {
+
+namespace {
+
+float lerp(float from, float to, float t) {
+  return from + (to - from) * t;
+}
+
+Color4 lerp(Color4 from, Color4 to, float t) {
+  return {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t),
+          lerp(from.a, to.a, t)};
+}
+
+}  // namespace
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descriptionFile) {
+  ParticleDescription description;
+  const std::optional<std::string> text = context().assets().readText(descriptionFile);
+  std::string error;
+  if (!text) {
+    context().logger().printf("particles: cannot read \"%s\", using the built-in look",
+                              descriptionFile.c_str());
+  } else if (!parseParticleDescription(*text, description, &error)) {
+    description = ParticleDescription{};
+    context().logger().printf("particles: \"%s\" is not readable (%s), using the built-in look",
+                              descriptionFile.c_str(), error.c_str());
+  }
+  auto system = std::make_unique<ParticleSystem>(std::move(description));
+  system->sourceName_ = descriptionFile;
+  return system;
+}
+
+ParticleSystem::ParticleSystem(ParticleDescription description)
+    : description_(std::move(description)) {
+  setContentSize({0, 0});
+}
+
+ParticleSystem::~ParticleSystem() {
+  if (hasContext()) std::erase(context().director().impl().particleSystems, this);
+}
+
+void ParticleSystem::onEnter() {
+  Node::onEnter();
+  auto& systems = context().director().impl().particleSystems;
+  if (std::find(systems.begin(), systems.end(), this) == systems.end()) systems.push_back(this);
+}
+
+void ParticleSystem::onExit() {
+  std::erase(context().director().impl().particleSystems, this);
+  Node::onExit();
+}
+
+float ParticleSystem::random01() {
+  // xorshift64*: small, fast and the same on every platform, so runs repeat exactly.
+  rngState_ ^= rngState_ >> 12;
+  rngState_ ^= rngState_ << 25;
+  rngState_ ^= rngState_ >> 27;
+  const std::uint64_t bits = (rngState_ * 0x2545F4914F6CDD1Dull) >> 40;  // 24 bits
+  return static_cast<float>(bits) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::emitOne() {
+  const ParticleDescription& d = description_;
+  auto spread = [this](float variance) { return variance * (random01() * 2 - 1); };
+  Particle p;
+  p.life = std::max(0.001f, d.lifespan + spread(d.lifespanVariance));
+  const float angle = (d.angle + spread(d.angleVariance)) * std::numbers::pi_v<float> / 180;
+  const float speed = d.speed + spread(d.speedVariance);
+  p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+  p.position = {spread(d.sourceVariance.x), spread(d.sourceVariance.y)};
+  p.color = d.startColor;
+  p.size = d.startSize;
+  particles_.push_back(p);
+}
+
+void ParticleSystem::advance(Micros dt) {
+  const float seconds = static_cast<float>(toSeconds(std::max<Micros>(dt, 0)));
+  const ParticleDescription& d = description_;
+  for (Particle& p : particles_) {
+    p.age += seconds;
+    p.velocity.x += d.gravity.x * seconds;
+    p.velocity.y += d.gravity.y * seconds;
+    p.position.x += p.velocity.x * seconds;
+    p.position.y += p.velocity.y * seconds;
+    const float t = std::min(1.0f, p.age / p.life);
+    p.color = lerp(d.startColor, d.finishColor, t);
+    p.size = std::max(0.0f, lerp(d.startSize, d.finishSize, t));
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+
+  if (!active_) return;
+  elapsed_ += seconds;
+  const int capacity = std::max(0, d.maxParticles);
+  const double rate = d.lifespan > 0 ? capacity / static_cast<double>(d.lifespan) : capacity;
+  emitAccumulator_ += rate * seconds;
+  while (emitAccumulator_ >= 1 && static_cast<int>(particles_.size()) < capacity) {
+    emitOne();
+    emitAccumulator_ -= 1;
+  }
+  // A full system does not save up a burst for later.
+  if (static_cast<int>(particles_.size()) >= capacity) emitAccumulator_ = 0;
+  if (d.duration >= 0 && elapsed_ >= d.duration) active_ = false;
+}
+
+void ParticleSystem::drawContent(Canvas& canvas, float opacity) const {
+  const float scale = worldScaleX();
+  const Size size = contentSize();
+  const Point emitter{anchorPoint().x * size.width, anchorPoint().y * size.height};
+  for (const Particle& p : particles_) {
+    Color4 colour = p.color;
+    colour.a *= opacity;
+    canvas.drawDot(convertToWorldSpace({emitter.x + p.position.x, emitter.y + p.position.y}),
+                   p.size * scale, colour);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/node.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+// Member-callback timers keyed by (target, callback). Timers run in the order they were scheduled;
+// a timer of a node that is not running keeps its countdown frozen. Callbacks may schedule and
+// unschedule anything, themselves included: removal during an update only marks the timer, and it
+// is dropped after.
+class Scheduler {
+ public:
+  void schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn, Micros interval,
+                unsigned repeat);
+  void unschedule(const TimerKey& key);
+  void removeAllFor(const Node* owner);
+  bool isScheduled(const TimerKey& key) const;
+  void update(Micros dt);
+  std::size_t size() const;
+
+ private:
+  struct Timer {
+    Node* owner;
+    TimerKey key;
+    std::function<void(float)> fn;
+    Micros interval;
+    unsigned repeatsLeft;  // runs still to come after the next one; kRepeatForever never runs out
+    Micros remaining;      // time until the next run
+    bool dead = false;
+  };
+
+  Timer* find(const TimerKey& key) const;
+  void fireDue(Timer& timer, Micros dt);
+  void kill(Timer& timer);
+  void dropDead();
+
+  std::vector<std::unique_ptr<Timer>> timers_;  // scheduling order
+  bool updating_ = false;
+  bool hasDead_ = false;
+};
+
+}  // namespace engine
