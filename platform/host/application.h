@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class ScreenRegistry;
+
 // The game's application object. The host makes exactly one and delivers the three events to it.
 class Application {
  public:
@@ -12,6 +14,8 @@ class Application {
   virtual bool start() = 0;
   virtual void enterBackground() = 0;
   virtual void enterForeground() = 0;
+  // Screens a host may start by name instead of the title (tests and QA); none by default.
+  virtual void registerScreens(ScreenRegistry& /*registry*/) {}
 };
 
 // What the host offers the game besides the engine.

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+class HostSession;
+class Scene;
+
+// The game's design space: every script coordinate is given in it.
+constexpr Size kDesignSize{1024, 768};
+
+// Design units (origin bottom left, 1024 x 768) to view coordinates of a window (origin top left).
+Point designToView(Point design, Size window);
+
+// One line of an input script.
+struct ScriptCommand {
+  enum class Kind {
+    Tap,         // began at `from`, one frame, ended at `from`
+    Down,        // began at `from`
+    Move,        // moved to `from`
+    Up,          // ended at `from`
+    Drag,        // began at `from`, `steps` moves one a frame ending at `to`, then ended at `to`
+    Wait,        // let `seconds` of frame time pass before the next command
+    Back,        // the Back key
+    Background,  // the background application event
+    Foreground,  // the foreground application event
+    Dump,        // print the running scene's node tree
+    Quit         // end the run now
+  };
+  Kind kind = Kind::Wait;
+  int line = 0;  // 1-based line in the script text
+  Point from;    // design units
+  Point to;      // design units (Drag)
+  int steps = 10;
+  double seconds = 0;
+  friend bool operator==(const ScriptCommand&, const ScriptCommand&) = default;
+};
+
+// Parses a script: one command a line, blank lines and `#` comments ignored. On a bad line returns
+// nothing and sets *error (when given) to "script line N: <reason>".
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error);
+
+// Plays a parsed script into a host session. The host calls beforeFrame() once per frame, before it
+// steps the director, with the length of the frame it is about to step (virtual frames headless, the
+// measured frame time on the desktop). Commands that are due are delivered then; a tap or drag spreads
+// over the following frames, and a wait holds everything after it until that much frame time has passed.
+class ScriptPlayer {
+ public:
+  using DumpSink = std::function<void(const std::string& tree)>;
+
+  explicit ScriptPlayer(std::vector<ScriptCommand> commands, DumpSink dump = {});
+
+  void beforeFrame(HostSession& session, Micros dt);
+  // Every command has been delivered (the host steps this frame, then ends the run).
+  bool finished() const { return next_ >= steps_.size(); }
+  // A `quit` line was reached (the host ends the run before stepping).
+  bool quitRequested() const { return quit_; }
+
+  // One thing the player does within a frame. Public only so the expansion can be tested.
+  struct Step {
+    enum class Kind { Began, Moved, Ended, NextFrame, Wait, Back, Background, Foreground, Dump, Quit };
+    Kind kind;
+    Point design;  // Began, Moved, Ended
+    Micros wait = 0;
+  };
+  const std::vector<Step>& steps() const { return steps_; }
+
+ private:
+  void perform(const Step& step, HostSession& session);
+
+  std::vector<Step> steps_;
+  DumpSink dump_;
+  std::size_t next_ = 0;
+  Micros clock_ = 0;
+  std::optional<Micros> waitUntil_;
+  bool quit_ = false;
+};
+
+// The running scene's tree, one node a line indented by depth (two blanks a level): kind, picture or
+// text in double quotes, position in design units, scale, z, visible, opacity and running actions.
+std::string dumpScene(const Scene& scene, Size window);
+
+}  // namespace engine
