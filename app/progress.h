@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class SettingsStore;
+}
+
+// The persisted progress as the start event handles it.
+
+// True when the store lacks the "isRunMoreThanOnce" mark (or holds false).
+bool isFirstRun(const engine::SettingsStore& store);
+
+// Writes the five first-run keys and flushes. "get_Hints" stays absent.
+void writeFirstRunDefaults(engine::SettingsStore& store);
+
+// Loads Level, Current_Level_Int, both reward copies and HINTS, logging each value. Out-of-range
+// values are mended in memory only (nothing is written): Level outside 0..12 becomes 0,
+// Current_Level_Int outside 1..12 becomes Level + 1 (1 after case 12), HINTS below 0 becomes 0.
+void loadProgress(const engine::SettingsStore& store);

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/banners.h"
+#include "kit/design_space.h"
+#include "kit/kit_config.h"
+#include "kit/once.h"
+#include "kit/shutter.h"
+#include "platform/engine/label.h"
+#include "platform/engine/layer.h"
+#include "platform/engine/menu.h"
+#include "platform/engine/particles.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/touch.h"
+
+namespace kit {
+
+// One entry of a search's hint order: the target object and its found mark (0 = not found yet).
+struct HintEntry {
+  const engine::Node* object = nullptr;
+  int foundMark = 0;
+};
+
+inline constexpr int kFoundMark = 123;
+
+// HUD design points.
+inline constexpr engine::Point kScoreLabelPoint{970, 625};
+inline constexpr engine::Point kHintButtonPoint{961, 64};
+inline constexpr engine::Point kPauseButtonPoint{60, 63};
+inline constexpr engine::Point kSoundMenuPoint{45, 625};
+inline constexpr int kSoundMenuZ = 10;
+inline constexpr int kHintParticleZ = 2;
+inline constexpr const char* kHintParticleFile = "hideen_obj_hint_partical.plist";
+
+}  // namespace kit
+
+// What every case scene shares: the design space, touch capture, HUD, sound toggle, scene music,
+// shutter, banners, pause popup, clock, wrong panel, find reward and miss penalty, hints and the
+// officer talk. Families call the building steps from their creation steps and the kit operations
+// from their touch judges; the operations named like the game's callbacks are those callbacks.
+class Case_Scene : public engine::Layer {
+ public:
+  using KitConfig = kit::KitConfig;
+  using PausePopupZ = kit::PausePopupZ;
+  using ShutterTimes = kit::ShutterTimes;
+  using HintEntry = kit::HintEntry;
+
+  Case_Scene();
+  explicit Case_Scene(KitConfig config);
+  ~Case_Scene() override;
+
+  // A fresh scene of the same class (Restart and the wrong panel's button reload with it).
+  virtual std::unique_ptr<engine::Scene> makeSameScene() const = 0;
+
+  // Touch capture: moved and ended store the GL point in touchPoint; ended logs it.
+  void touchesMoved(const engine::TouchSet& touches) override;
+  void touchesEnded(const engine::TouchSet& touches) override;
+
+  // Kit operations
+  // --------------------------------------------------------------------------------------
+  void SoundOnOff(engine::MenuItem* sender);
+  // Pause popup buttons.
+  void clickedResumePopup(engine::MenuItem* sender);
+  void restartgame(engine::MenuItem* sender);
+  void clickedHomePopup(engine::MenuItem* sender);
+  // The 1 s clock (a repeating member callback) and the wrong panel it shows at the time limit.
+  void timer(float dt);
+  void rong_panal();
+  // Find reward, miss penalty and the miss's score float.
+  void isScore();
+  void negativeScore();
+  void Bg_Touch_method();
+  // Spend a hint and point at the next unfound object in hint order.
+  void getHint();
+  void showHint();
+  // The officer talk: talk_1 runs once 0.2 s after startOfficerTalk(), Char_demo every 12 s after
+  // it.
+  void talk_1(float dt);
+  void Char_demo(float dt);
+
+  // Building steps, in the order the creation steps usually call them
+  // -------------------------------- Reads the window size into winSize and the design scale into
+  // scaleX/scaleY; logs "Width=%f", "Height=%f". Call before placing any node.
+  void readDesignSpace();
+  // Stops the background music and every effect, then loops the scene music (id in sceneMusicId).
+  void startSceneMusic();
+  // Shutter built closed at z 500 and opened at once with these move times.
+  void openShutter(ShutterTimes times);
+  // Case title banners at z 501 / 500, shrinking and flying off.
+  void showBanners();
+  // The whole HUD in its usual order: buildHudBars() then buildHudControls().
+  void buildHud();
+  // Bar sprites: top bar, clock icon and frame, bottom bar, score icon and frame, sound frame, and
+  // in the searches the object box and the hint button.
+  void buildHudBars();
+  // The pause button and the labels (clock, score, zero overlay, hint count).
+  void buildHudControls();
+  // Sets hintCountLabel to hintCount.
+  void showHintCount();
+  // Sound toggle at (45, 625), z 10, showing `sound`; sets the effects volume from it.
+  void buildSoundToggle(bool visible = true);
+  // Wrong panel pictures parked at the park position (menu button in the searches, plain sprite in
+  // the third scenes).
+  void buildParkedWrongPanel();
+  // Schedules timer every 1.0 s (elapsedSeconds counts from where it stands) / cancels it.
+  void startClock();
+  void stopClock();
+  // The character sprite of the officer talk ("Char_1.png", hidden, (670, 620), z 12).
+  void buildTalkCharacter();
+  // Schedules talk_1 0.2 s ahead.
+  void startOfficerTalk();
+  // Stops the talk sound at once (the search's start does this).
+  void stopTalkSound();
+
+  // Pieces of the touch judges
+  // ----------------------------------------------------------------------- The pause step: ad hook
+  // (when configured), engine pause, click, beforePausePopup(), the popup, layer touch off.
+  void runPauseStep();
+  // Builds a new pause popup at these z values (the references below point at the newest one).
+  void buildPausePopup(const PausePopupZ& z);
+  // The zero-overlay rule's outcome: overlay shown, score label hidden, score 0.
+  void showZeroOverlay();
+  // Whether the window point lies in the play band.
+  bool inPlayBand(engine::Point windowPoint) const;
+
+  // Placement helpers
+  // ------------------------------------------------------------------------------
+  kit::DesignSpace designSpace() const;
+  engine::Point at(float designX, float designY) const {
+    return {designX * scaleX, designY * scaleY};
+  }
+  engine::Point at(engine::Point design) const { return at(design.x, design.y); }
+  float meanScale() const { return (scaleX + scaleY) / 2; }
+  // A sprite at a design point, scaled by (scaleX, scaleY), added at z.
+  engine::Sprite* addDesignSprite(const std::string& picture, engine::Point design, int z = 0);
+  // A label at a design point, scaled by (scaleX, scaleY), coloured, added at z.
+  engine::Label* addDesignLabel(const std::string& text, const std::string& font, float size,
+                                engine::Color3 colour, engine::Point design, int z = 0);
+
+  const KitConfig& kitConfig() const { return config_; }
+  KitConfig& kitConfig() { return config_; }
+  // Every hint particle made so far, oldest first.
+  const std::vector<engine::ParticleSystem*>& hintParticles() const { return hintParticles_; }
+
+  // Screen members
+  // ---------------------------------------------------------------------------------
+  engine::Point touchPoint;
+  engine::Size winSize;
+  float scaleX = 1;
+  float scaleY = 1;
+
+  // HUD.
+  engine::Label* timerLabel = nullptr;
+  engine::Label* scoreLabel = nullptr;
+  engine::Label* zeroOverlay = nullptr;
+  engine::Label* hintCountLabel = nullptr;
+  int hintCount = 0;  // the scene's copy of HINTS, taken by the creation step
+  engine::MenuItem* soundItem = nullptr;
+  engine::Menu* soundMenu = nullptr;
+  unsigned sceneMusicId = 0;
+  engine::Sprite* topBar = nullptr;       // "Top_Panal.png"
+  engine::Sprite* clockIcon = nullptr;    // "Time-Icon.png"
+  engine::Sprite* clockFrame = nullptr;   // "Small_panal.png"
+  engine::Sprite* bottomBar = nullptr;    // "Bottom-Panel.png"
+  engine::Sprite* scoreIcon = nullptr;    // "Points.png"
+  engine::Sprite* scoreFrame = nullptr;   // "Small_panal.png"
+  engine::Sprite* soundFrame = nullptr;   // "Small_panal.png"
+  engine::Sprite* objectBox = nullptr;    // "Box.png"
+  engine::Sprite* hintButton = nullptr;   // "Hint-Button.png"
+  engine::Sprite* pauseButton = nullptr;  // "Pause_Button.png"
+
+  // Shutter and banners.
+  engine::Sprite* shutterDown = nullptr;
+  engine::Sprite* shutterUp = nullptr;
+  engine::Sprite* shutterWait = nullptr;
+  engine::Sprite* banner1 = nullptr;
+  engine::Sprite* banner2 = nullptr;
+
+  // Clock.
+  int elapsedSeconds = 0;
+
+  // Wrong panel.
+  engine::Sprite* wrongBackdrop = nullptr;      // "Wrong_Bg.png"
+  engine::Sprite* wrongPanel = nullptr;         // "Wrong_Panal.png"
+  engine::Sprite* wrongCaption = nullptr;       // "Wrong_Type.png"
+  engine::MenuItem* wrongButton = nullptr;      // "Wrong_Button.png", searches
+  engine::Menu* wrongMenu = nullptr;            // searches
+  engine::Sprite* wrongButtonSprite = nullptr;  // "Wrong_Button.png", third scenes
+
+  // Newest pause popup.
+  engine::Sprite* pauseBackdrop = nullptr;  // "Tra_Bg.png"
+  engine::Sprite* pausePanel = nullptr;     // "Pause_Panal.png"
+  engine::Sprite* pauseTitle = nullptr;     // "Pause_Title.png"
+  engine::MenuItem* resumeItem = nullptr;
+  engine::MenuItem* restartItem = nullptr;
+  engine::MenuItem* homeItem = nullptr;
+  engine::Menu* pauseMenu = nullptr;
+
+  // Officer talk.
+  engine::Sprite* talkCharacter = nullptr;
+  unsigned talkSoundId = 0;
+
+  // Steps that must run at most once per scene, whatever asks for them again.
+  kit::RunOnce levelCompletedOnce;
+  kit::RunOnce investigatBodyOnce;
+
+ protected:
+  // The hint order of the running search: ten entries, first-tier objects of slots 1 to 5, then the
+  // follow-up objects. Searches override it; scenes without hints keep the empty default.
+  virtual std::vector<HintEntry> hintOrder() const { return {}; }
+  // Runs inside the pause step right before the popup is built (the third scenes shrink their wrong
+  // panel here).
+  virtual void beforePausePopup() {}
+  // A "+10" or "-5" float at the touch point that rises 50 design units in 0.5 s, then vanishes.
+  void showScoreFloat(const char* text, engine::Color3 colour);
+
+ private:
+  KitConfig config_;
+  std::vector<engine::ParticleSystem*> hintParticles_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/touch.h"
+
+namespace kit {
+
+// The first thing every touch handler does: one touch of the event, its view location converted to
+// GL coordinates (window points, origin bottom left).
+engine::Point captureTouch(const engine::TouchSet& touches);
+
+// How a screen logs the point of an ended touch.
+enum class TouchEndLog {
+  CaseScene,    // "x==>%f,y==>%f"
+  TitleAndMap,  // "X==>%f,Y==%f"
+};
+void logTouchEnded(engine::Point point, TouchEndLog style);
+
+}  // namespace kit
