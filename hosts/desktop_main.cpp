@@ -1,0 +1,49 @@
+// The desktop game: a window, the mouse as a finger, sound through the mixer, progress in the
+// per-user data folder.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/game_application.h"
+#include "platform/sdl/desktop_host.h"
+#include "platform/sdl/desktop_options.h"
+
+#ifndef DETECTIVE_ASSET_OUTPUT_DIR
+#define DETECTIVE_ASSET_OUTPUT_DIR ""
+#endif
+
+namespace {
+
+std::filesystem::path binaryFolder(const char* argv0) {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return self.parent_path();
+  return std::filesystem::absolute(argv0, error).parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 0 ? argv[0] : "detective";
+  const auto parsed = engine::sdl::parseDesktopOptions(
+      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (!parsed.options) {
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
+                 engine::sdl::desktopUsage(program).c_str());
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::fputs(engine::sdl::desktopUsage(program).c_str(), stdout);
+    return 0;
+  }
+  std::string error;
+  const auto plan = engine::sdl::planDesktopRun(
+      *parsed.options, {DETECTIVE_ASSET_OUTPUT_DIR, binaryFolder(program.c_str())}, &error);
+  if (!plan) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    return 2;
+  }
+  return engine::sdl::runDesktop(*parsed.options, *plan, &makeGameApplication);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/host_session.h"
+#include "platform/host/script.h"
+#include "platform/sdl/desktop_options.h"
+
+namespace engine::sdl {
+
+// Everything a run needs that can be checked before a window opens.
+struct DesktopPlan {
+  std::filesystem::path assetRoot;
+  std::filesystem::path storeFile;
+  std::optional<std::vector<ScriptCommand>> script;
+};
+
+struct DesktopDefaults {
+  std::filesystem::path builtAssets;   // the asset pack built with this binary
+  std::filesystem::path binaryFolder;  // for an "assets" folder next to the binary
+};
+
+// Resolves the folders and reads the script; none, with a message for the user in *error, when the
+// command line asks for something that cannot work (a missing asset folder, an unreadable script).
+std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options,
+                                          const DesktopDefaults& defaults, std::string* error);
+
+// Plays the game in a window until the player closes it, the game ends, the script or --seconds
+// runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns the exit
+// code.
+int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
+               HostSession::AppFactory makeApp);
+
+}  // namespace engine::sdl

@@ -1,0 +1,114 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/engine/label.h"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 toByte(float unit) {
+  return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
+
+// Pixel size of the label's text as drawn: its font size times the scale the director applied.
+int pixelSizeFor(const Label& label, float drawnHeight) {
+  const float contentHeight = label.contentSize().height;
+  const float scale = contentHeight > 0 ? std::fabs(drawnHeight) / contentHeight : 1.0f;
+  return std::clamp(static_cast<int>(std::lround(label.fontSize() * scale)), 1, 1024);
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Lookups lookups)
+    : renderer_(renderer),
+      pictures_(renderer, std::move(lookups.picture), lookups.log),
+      texts_(renderer, std::move(lookups.font), lookups.log) {}
+
+void SdlCanvas::beginFrame(Size window) {
+  frameHeight_ = window.height;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const Rect& dest) {
+  // The director's boxes are normalised (no negative sizes); only the y axis needs turning over.
+  const SDL_FRect rect{dest.origin.x, frameHeight_ - (dest.origin.y + dest.size.height),
+                       dest.size.width, dest.size.height};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+}
+
+void SdlCanvas::drawPicture(const std::string& pictureName, const Rect& dest, float opacity) {
+  if (opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
+  const PictureCache::Picture* picture = pictures_.find(pictureName);
+  SDL_Texture* texture = picture ? picture->texture : pictures_.placeholder();
+  if (!texture) return;
+  // Opaque pictures at full opacity skip blending: most of a frame is full-screen backgrounds.
+  const bool blend = !picture || !picture->opaque || opacity < 1;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(texture, toByte(opacity));
+  copy(texture, dest);
+}
+
+void SdlCanvas::drawText(const Label& label, const Rect& dest, float opacity) {
+  if (opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
+  const TextCache::Text* text = texts_.render(label, pixelSizeFor(label, dest.size.height));
+  if (!text) return;
+  // The rendered text is placed so that the label's anchor point sits where the director put it;
+  // its width follows any extra horizontal stretch of the label.
+  const Size content = label.contentSize();
+  const float stretch =
+      (content.width > 0 && content.height > 0)
+          ? (dest.size.width / content.width) / (dest.size.height / content.height)
+          : 1.0f;
+  const Size shown{text->width * std::fabs(stretch), static_cast<float>(text->height)};
+  const Point anchor = label.anchorPoint();
+  const Point pin{dest.origin.x + anchor.x * dest.size.width,
+                  dest.origin.y + anchor.y * dest.size.height};
+  const Rect placed{{pin.x - anchor.x * shown.width, pin.y - anchor.y * shown.height}, shown};
+  const Color3 colour = label.color();
+  SDL_SetTextureColorMod(text->texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(text->texture, toByte(opacity));
+  copy(text->texture, placed);
+}
+
+void SdlCanvas::drawDot(Point centre, float diameter, Color4 colour) {
+  if (diameter <= 0 || colour.a <= 0) return;
+  SDL_Texture* texture = dot();
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, toByte(colour.r), toByte(colour.g), toByte(colour.b));
+  SDL_SetTextureAlphaMod(texture, toByte(colour.a));
+  const float radius = diameter / 2;
+  copy(texture, {{centre.x - radius, centre.y - radius}, {diameter, diameter}});
+}
+
+void SdlCanvas::endFrame() {
+  texts_.endFrame();
+}
+
+SDL_Texture* SdlCanvas::dot() {
+  if (!dot_) {
+    constexpr int kSide = 32;
+    std::array<std::uint32_t, kSide * kSide> pixels{};
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
+        const float fall = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+        const auto alpha =
+            static_cast<std::uint32_t>(std::lround(fall * fall * (3 - 2 * fall) * 255));
+        pixels[y * kSide + x] = (alpha << 24) | 0x00FFFFFFu;
+      }
+    }
+    dot_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 kSide, kSide));
+    if (!dot_) return nullptr;
+    SDL_UpdateTexture(dot_.get(), nullptr, pixels.data(), kSide * 4);
+    SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
+  }
+  return dot_.get();
+}
+
+}  // namespace engine::sdl
