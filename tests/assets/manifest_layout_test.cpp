@@ -1,0 +1,290 @@
+// The committed manifest fixes every picture's size, and so every hit box of the game. These
+// tests hold the sizes to the screen layout the game places them in (design space 1024 x 768).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "asset_test_support.h"
+#include "generator/role_palette.h"
+
+namespace {
+
+using assets_test::committedManifest;
+using assets_test::findEntry;
+
+struct Size {
+  double width = 0;
+  double height = 0;
+};
+
+// Size of a picture the test needs; a missing one fails the test that asked for it.
+Size sizeOf(const std::string& name) {
+  const assets::ManifestEntry* entry = findEntry(name);
+  if (entry == nullptr) {
+    ADD_FAILURE() << name << " is not in the manifest";
+    return {};
+  }
+  return {static_cast<double>(entry->width), static_cast<double>(entry->height)};
+}
+
+double halfHeight(const std::string& name) {
+  return sizeOf(name).height / 2;
+}
+
+TEST(ManifestContent, EveryPictureIsAPngWithAKnownRole) {
+  ASSERT_FALSE(committedManifest().empty());
+  for (const auto& entry : committedManifest()) {
+    EXPECT_TRUE(entry.name.ends_with(".png")) << entry.name;
+    EXPECT_TRUE(assets::isKnownRole(entry.role)) << entry.name << " has role " << entry.role;
+  }
+}
+
+TEST(ManifestContent, FullScreenPicturesCoverTheDesignSpace) {
+  const std::set<std::string> named = {"Tra_Bg.png",    "inv_bg.png",   "Puzzle_Bg.png",
+                                       "Guilty_Bg.png", "Crime_Bg.png", "Main_Bg.png",
+                                       "Map.png",       "Wrong_Bg.png"};
+  // Scene backgrounds and their decoration overlays, whatever their case number.
+  const std::regex sceneLayer(R"((Case|Phase)_\d+_(Bg|Decorate|Decorat|Decorate_Object)\.png)");
+  int sceneLayers = 0;
+  for (const auto& entry : committedManifest()) {
+    const bool isSceneLayer = std::regex_match(entry.name, sceneLayer);
+    sceneLayers += isSceneLayer ? 1 : 0;
+    if (isSceneLayer || named.contains(entry.name)) {
+      EXPECT_EQ(entry.width, 1024) << entry.name;
+      EXPECT_EQ(entry.height, 768) << entry.name;
+    }
+  }
+  for (const auto& name : named) EXPECT_NE(findEntry(name), nullptr) << name;
+  // 12 scene backgrounds and 12 decoration overlays appear across the case scenes.
+  EXPECT_EQ(sceneLayers, 24);
+}
+
+TEST(ManifestContent, OverlaysAreSeeThrough) {
+  for (const auto& entry : committedManifest()) {
+    if (entry.name.find("_Decorat") != std::string::npos) {
+      EXPECT_EQ(entry.role, "overlay") << entry.name;
+    }
+  }
+}
+
+TEST(ManifestLayout, ShutterPanelsMeetWhenClosedAndClearTheWindowWhenOpen) {
+  const Size up = sizeOf("Up_panal.png");
+  const Size down = sizeOf("Down_Panal.png");
+  for (const Size& panel : {up, down}) EXPECT_GE(panel.width, 1024);
+  // Closed: Up_panal centred at y 193 and Down_Panal at y 575 leave no gap between them and
+  // reach the window's bottom and top edges.
+  EXPECT_GE(193 + up.height / 2, 575 - down.height / 2);
+  EXPECT_LE(193 - up.height / 2, 0);
+  EXPECT_GE(575 + down.height / 2, 768);
+  // Open: at y -193 and 1236 they lie entirely outside the window.
+  EXPECT_LE(-193 + up.height / 2, 0);
+  EXPECT_GE(1236 - down.height / 2, 768);
+  // Please-wait moves between y 348 and -348 and must leave the window when open.
+  EXPECT_LE(sizeOf("Please-wait.png").height, 690);
+}
+
+TEST(ManifestLayout, TitleButtonsOverlapOnScreenAndHideBelowTheWindow) {
+  // Shown at (512, 270) and (512, 180) the two buttons touch each other.
+  EXPECT_GT(halfHeight("Play.png") + halfHeight("More.png"), 270 - 180);
+  // Before they slide in they wait at y -285 and y -198, wholly below the window.
+  EXPECT_LT(halfHeight("Play.png"), 285);
+  EXPECT_LT(halfHeight("More.png"), 198);
+  // The upper title waits at y 820, wholly above the window.
+  EXPECT_GT(820 - halfHeight("Type_1.png"), 768);
+}
+
+TEST(ManifestLayout, HudButtonsStayBelowThePlayBandAndTheTopBarAboveIt) {
+  // The play band is 90 < y < 590: a tap on the hint or pause button is never a find or miss.
+  EXPECT_LT(64 + halfHeight("Hint-Button.png"), 90);
+  EXPECT_LT(63 + halfHeight("Pause_Button.png"), 90);
+  EXPECT_LE(625 - halfHeight("Top_Panal.png"), 590);
+}
+
+TEST(ManifestLayout, SearchObjectsAreComfortablyTappable) {
+  const std::regex searchObject(R"((Real_Obj_\d+_\d+|Real_Object_\d+|Real_Crew_Object_\d+)\.png)");
+  int objects = 0;
+  for (const auto& entry : committedManifest()) {
+    if (!std::regex_match(entry.name, searchObject)) continue;
+    ++objects;
+    EXPECT_GE(entry.width, 50) << entry.name;
+    EXPECT_LE(entry.width, 110) << entry.name;
+    EXPECT_GE(entry.height, 50) << entry.name;
+    EXPECT_LE(entry.height, 110) << entry.name;
+  }
+  EXPECT_GT(objects, 100);
+}
+
+TEST(ManifestLayout, ObjectsCentredOutsideThePlayBandStillReachIntoIt) {
+  EXPECT_LT(600 - halfHeight("Real_Obj_3_5.png"), 590);
+  EXPECT_GT(87 + halfHeight("Real_Obj_3_3.png"), 90);
+}
+
+TEST(ManifestLayout, PanelIconsFitTheirSlots) {
+  // Slots in the object box sit about 130 units apart at y 54.
+  const std::regex panelIcon(R"((Panel_Object_\d+(_\d+)?|Panel_Obj_2_\d+|Crew_Object_\d+)\.png)");
+  for (const auto& entry : committedManifest()) {
+    if (!std::regex_match(entry.name, panelIcon)) continue;
+    EXPECT_LT(entry.width, 128) << entry.name;
+    EXPECT_LE(54 + entry.height / 2.0, 90) << entry.name;
+  }
+}
+
+struct Placed {
+  std::string name;
+  double x = 0;
+  double y = 0;
+};
+
+struct ScreenGroup {
+  const char* screen;
+  std::vector<Placed> nodes;  // pictures shown together that must not overlap
+};
+
+// Boxes include their borders, so touching boxes count as overlapping.
+bool overlaps(const Placed& a, const Placed& b) {
+  const Size sa = sizeOf(a.name);
+  const Size sb = sizeOf(b.name);
+  return std::abs(a.x - b.x) <= (sa.width + sb.width) / 2 &&
+         std::abs(a.y - b.y) <= (sa.height + sb.height) / 2;
+}
+
+// Inert and active item of every evidence popup, first and second scenes.
+const std::vector<std::pair<std::string, std::string>> kEvidenceItems = {
+    {"Knife.png", "Dead-Body.png"},
+    {"Dead-Body.png", "Hammer.png"},
+    {"Belt_icon.png", "Dead-Body.png"},
+    {"Tin.png", "Dead-Body.png"},
+    {"Cap.png", "Dead-Body.png"},
+    {"Bat.png", "Dead-Body.png"},
+    {"Book.png", "Dead-Body.png"},
+    {"Helmet.png", "Dead-Body.png"},
+    {"Cap.png", "T-Shirt.png"},
+    {"File.png", "Gun.png"},
+    {"Cap.png", "Trast-Bag.png"},
+    {"C.png", "Band.png"},
+    {"Bottle.png", "Bullet.png"},
+    {"Bottle.png", "Axe.png"},
+    {"Trast-Bag.png", "Diamond.png"},
+    {"Syrup.png", "Evidence.png"},
+    {"Trast-Bag.png", "Lollipop_1.png"},
+    {"Hammer.png", "Evidence.png"},
+    {"Cap.png", "Gun.png"}};
+
+std::vector<ScreenGroup> screenGroups() {
+  std::vector<ScreenGroup> groups = {
+      {"title screen",
+       {{"Type_1.png", 512, 600},
+        {"Type_2.png", 532, 420},
+        {"Play.png", 512, 270},
+        {"Sound_On.png", 536, 74},
+        {"Officer-new-1.png", 190, 284},
+        {"Officer-New-2.png", 825, 294}}},
+      {"title screen, lower button", {{"More.png", 512, 180}, {"Sound_On.png", 536, 74}}},
+      {"pause popup",
+       {{"Pause_Title.png", 512, 545},
+        {"Pause_Resume.png", 512, 440},
+        {"Pause_Restart.png", 512, 340},
+        {"Pause_Home.png", 512, 240}}},
+      {"wrong panel", {{"Wrong_Type.png", 512, 384}, {"Wrong_Button.png", 512, 300}}},
+      {"first-scene HUD",
+       {{"Box.png", 512, 57},
+        {"Hint-Button.png", 961, 64},
+        {"Pause_Button.png", 60, 63},
+        {"Time-Icon.png", 451, 625},
+        {"Points.png", 865, 625}}},
+      {"case briefing from the map",
+       {{"Officer-new-1.png", 247, 361},
+        {"Case_1.png", 679, 321},
+        {"Talk_Bar.png", 625, 585},
+        {"Case_Map.png", 61, 62},
+        {"Case_Play.png", 961, 62}}},
+      {"second-scene briefing",
+       {{"Officer-new-1.png", 247, 361},
+        {"Case_1.png", 730, 350},
+        {"Talk_Bar.png", 670, 625},
+        {"Case_Map.png", 61, 62},
+        {"Case_Play.png", 961, 62}}},
+      {"investigation screen",
+       {{"Popup_panal.png", 512, 450}, {"Pana.png", 515, 172}, {"Next_button.png", 960, 64}}},
+      {"fingerprint scan",
+       {{"Popup_panal.png", 512, 384}, {"Pana.png", 512, 134}, {"Next_button.png", 962, 63}}},
+      {"suspect line-up",
+       {{"Guilty_Men_1.png", 327, 326},
+        {"Guilty_Men_2.png", 729, 309},
+        {"Guilty_Left_Hand.png", 360, 130},
+        {"Guilty_Tattoo.png", 515, 130},
+        {"Guilty_Belt_icon.png", 665, 130},
+        {"Belt_img_icon.png", 717, 75},
+        {"Next_button.png", 962, 63}}},
+      {"arrest buttons and clues",
+       {{"Arrest-Button.png", 330, 240},
+        {"Arrest-Button.png", 730, 240},
+        {"Guilty_Left_Hand.png", 360, 130},
+        {"Guilty_Tattoo.png", 515, 130},
+        {"Guilty_Cap.png", 665, 130}}},
+      {"score board",
+       {{"Star.png", 457, 348},
+        {"Star.png", 558, 348},
+        {"Star.png", 658, 348},
+        {"Star.png", 759, 348},
+        {"Star.png", 859, 348},
+        {"Share.png", 855, 55},
+        {"Next_button.png", 962, 63}}},
+  };
+  for (const auto& [inert, active] : kEvidenceItems) {
+    groups.push_back({"evidence popup",
+                      {{"Evidence.png", 514, 528},
+                       {inert, 374, 245},
+                       {active, 664, 239},
+                       {"Real_Obj_3_1.png", 376, 381},
+                       {"Real_Obj_3_2.png", 648, 381}}});
+  }
+  return groups;
+}
+
+TEST(ManifestLayout, PicturesShownTogetherDoNotOverlap) {
+  for (const ScreenGroup& group : screenGroups()) {
+    for (std::size_t i = 0; i < group.nodes.size(); ++i) {
+      for (std::size_t j = i + 1; j < group.nodes.size(); ++j) {
+        const Placed& a = group.nodes[i];
+        const Placed& b = group.nodes[j];
+        EXPECT_FALSE(overlaps(a, b))
+            << group.screen << ": " << a.name << " at (" << a.x << ", " << a.y << ") overlaps "
+            << b.name << " at (" << b.x << ", " << b.y << ")";
+      }
+    }
+  }
+}
+
+TEST(ManifestLayout, PanelsHoldWhatIsShownOnThem) {
+  struct Holder {
+    Placed panel;
+    Placed content;
+  };
+  const Holder holders[] = {
+      {{"Pause_Panal.png", 512, 384}, {"Pause_Title.png", 512, 545}},
+      {{"Pause_Panal.png", 512, 384}, {"Pause_Home.png", 512, 240}},
+      {{"Pop-up_Panal.png", 512, 384}, {"Evidence.png", 514, 528}},
+      {{"Pop-up_Panal.png", 512, 384}, {"Dead-Body.png", 664, 239}},
+      {{"Wrong_Panal.png", 512, 384}, {"Wrong_Button.png", 512, 300}},
+      {{"ScrorBord_1.png", 512, 384}, {"Star.png", 859, 348}},
+      {{"Talk_Bar.png", 625, 585}, {"Hello-Officer_1.png", 625, 600}},
+      {{"Talk_Bar.png", 670, 600}, {"Char_1.png", 670, 620}},
+      {{"Small_panal.png", 48, 625}, {"Level_Sound.png", 45, 625}},
+      {{"Box.png", 512, 57}, {"Panel_Object_1.png", 250, 54}},
+      {{"Box.png", 512, 57}, {"Panel_Object_3.png", 771, 54}},
+  };
+  for (const Holder& h : holders) {
+    const Size outer = sizeOf(h.panel.name);
+    const Size inner = sizeOf(h.content.name);
+    EXPECT_LE(std::abs(h.content.x - h.panel.x) + inner.width / 2, outer.width / 2)
+        << h.content.name << " sticks out of " << h.panel.name << " sideways";
+    EXPECT_LE(std::abs(h.content.y - h.panel.y) + inner.height / 2, outer.height / 2)
+        << h.content.name << " sticks out of " << h.panel.name << " vertically";
+  }
+}
+
+}  // namespace
