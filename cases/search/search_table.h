@@ -102,6 +102,7 @@ struct SearchTable {
   float winDelaySeconds = 0;  // > 0: evidence popup requested that much later (once)
   ZeroRule zeroRule = ZeroRule::ZeroOrMinusTen;
   bool adHookOnPause = true;  // ad hook before the pause popup
+  bool resumeClicks = true;   // the pause popup's Resume clicks (silent in case 8)
 
   // Evidence popup.
   std::string_view evidenceA{};   // picture at (376, 381)

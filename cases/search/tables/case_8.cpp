@@ -47,6 +47,7 @@ const SearchTable kSearchCase8{
     .shutter = {.opens = true},
     .objectFamily = "Real_Obj_8_%d.png",
     .iconFamily = "Panel_Object_8_%d.png",
+    .resumeClicks = false,
     .evidenceA = "Pop_obj_8_4.png",
     .evidenceB = "Pop_obj_8_3.png",
     .inertItem = "Book.png",
