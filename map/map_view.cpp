@@ -1,17 +1,155 @@
 #include "map/map_view.h"
 
-std::unique_ptr<Map_View> Map_View::create() {
-  auto layer = std::make_unique<Map_View>();
-  if (!layer->init()) return nullptr;
-  return layer;
+#include <cstdio>
+#include <string>
+
+#include "app/ad_hook.h"
+#include "app/game_state.h"
+#include "app/screen_links.h"
+#include "kit/sounds.h"
+#include "kit/touch_capture.h"
+#include "map/map_layout.h"
+#include "map/open_case_look.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/context.h"
+
+namespace {
+
+std::string numbered(const char* format, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, n);
+  return name;
 }
 
-std::unique_ptr<engine::Scene> Map_View::scene() {
-  auto scene = engine::Scene::create("Map_View");
-  if (auto layer = create()) scene->addChild(std::move(layer), 0);
-  return scene;
+}  // namespace
+
+engine::Sprite* Map_View::addSprite(const char* picture, engine::Point designPoint, int z) {
+  auto sprite = engine::Sprite::create(picture);
+  sprite->setPosition(at(designPoint));
+  sprite->setScaleX(scaleX);
+  sprite->setScaleY(scaleY);
+  return addChild(std::move(sprite), z);
 }
 
 bool Map_View::init() {
-  return engine::Layer::init();
+  using namespace map_layout;
+  if (!engine::Layer::init()) return false;
+  callAdHook();
+  setBackKeyEnabled(true);
+  setTouchEnabled(true);
+
+  space_ = kit::DesignSpace::current();
+  scaleX = space_.scaleX;
+  scaleY = space_.scaleY;
+  engine::log("scaleFactorx==%f", static_cast<double>(scaleX));
+  engine::log("scaleFactory==%f", static_cast<double>(scaleY));
+  winSize = space_.window;
+  engine::log("Width=%f", static_cast<double>(winSize.width));
+  engine::log("Height=%f", static_cast<double>(winSize.height));
+
+  auto& audio = engine::context().audio();
+  audio.stopAllEffects();
+  audio.playBackgroundMusic(kit::kMenuMusic, true);
+
+  shutter_ = kit::buildShutter(*this, space_, kit::ShutterStart::Closed);
+  kit::openShutter(shutter_, space_, {});
+
+  map_ = addSprite("Map.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
+  for (int n = 1; n <= kCaseCount; ++n) {
+    auto* icon = addSprite(numbered("Invest_%d.png", n).c_str(), spot(n).icon);
+    if (n > 1) icon->setOpacity(kLockedOpacity);
+    icons_[static_cast<unsigned>(n)] = icon;
+  }
+  for (int d = 0; d < kDotCount; ++d) {
+    const bool placed = d < static_cast<int>(kPlacedDots.size());
+    auto* dot =
+        addSprite("Map_Dot.png", placed ? kPlacedDots[static_cast<unsigned>(d)] : engine::Point{});
+    // The seventh dot has no place on the map; a dot in the window corner would look like a stray
+    // mark.
+    if (!placed) dot->setVisible(false);
+  }
+  for (int n = 1; n <= kCaseCount; ++n) {
+    auto popup = engine::Sprite::create(numbered("Popup_%d.png", n));
+    popup->setScale(0);
+    popups_[static_cast<unsigned>(n)] = addChild(std::move(popup));
+    engine::log("%d", n);
+  }
+  for (int n = 1; n <= kCaseCount; ++n) {
+    rewardSpots_[static_cast<unsigned>(n)] = addSprite("Reward.png", spot(n).reward, kHiddenZ);
+    engine::log("%d", n);
+  }
+  auto label = engine::Label::create(" ", "SnowForSanta", 20);
+  label->setScale(scaleX);
+  label->setColor({0, 0, 0});
+  rewardLabel_ = addChild(std::move(label), kLabelZ);
+  showProgress(getRewords_1, 1);
+  for (int n = 5; n <= kCaseCount; ++n) {
+    auto notice = engine::Sprite::create(numbered("Popup_%d_1.png", n));
+    notice->setScale(0);
+    if (n == 10) notice->setOpacity(kNotice10Opacity);
+    notices_[static_cast<unsigned>(n)] = addChild(std::move(notice), kHiddenZ);
+  }
+  for (int n = 2; n <= kCaseCount; ++n)
+    locks_[static_cast<unsigned>(n)] = addSprite("Lockkkk.png", spot(n).lock);
+  arrow_ = addSprite("Arrow.png", kArrowStart);
+  startArrowBob(kArrowBobReturnSeconds, kArrowFirstBobA, kArrowFirstBobB);
+  applyOpenCaseLook();
+  applySoundSetting();
+  return true;
+}
+
+void Map_View::startArrowBob(float firstSeconds, engine::Point a, engine::Point b) {
+  arrow_->runAction(engine::RepeatForever::create(
+      engine::Sequence::of(engine::MoveTo::create(firstSeconds, at(a)),
+                           engine::MoveTo::create(kArrowBobReturnSeconds, at(b)))));
+}
+
+void Map_View::applyOpenCaseLook() {
+  const OpenCaseLook look = openCaseLook(Level, Current_Level_Int);
+  if (look.arrowSetTo) arrow_->setPosition(at(*look.arrowSetTo));
+  for (const ArrowBob& bob : look.bobs) startArrowBob(bob.firstSeconds, bob.a, bob.b);
+  if (look.arrowGone) arrow_->setScale(0);
+  for (int n = 2; n <= map_layout::kCaseCount; ++n) {
+    const auto i = static_cast<unsigned>(n);
+    if (look.lockHidden[i]) locks_[i]->setVisible(false);
+    if (look.locksGone) locks_[i]->setScale(0);
+    if (look.iconLit[i]) icons_[i]->setOpacity(map_layout::kLitOpacity);
+  }
+  for (const std::string& line : look.logLines) engine::log("%s", line.c_str());
+}
+
+void Map_View::applySoundSetting() {
+  const float volume = sound == 1 ? 1.0f : 0.0f;
+  auto& audio = engine::context().audio();
+  audio.setEffectsVolume(volume);
+  audio.setBackgroundMusicVolume(volume);
+}
+
+void Map_View::touchesMoved(const engine::TouchSet& touches) {
+  touchPoint = kit::captureTouch(touches);
+}
+
+void Map_View::touchesEnded(const engine::TouchSet& touches) {
+  touchPoint = kit::captureTouch(touches);
+  kit::logTouchEnded(touchPoint, kit::TouchEndLog::TitleAndMap);
+}
+
+void Map_View::backKeyPressed() {
+  engine::context().director().replaceScene(makeTitleScene());
+}
+
+engine::Sprite* Map_View::caseIcon(int n) const {
+  return icons_.at(static_cast<unsigned>(n));
+}
+engine::Sprite* Map_View::lock(int n) const {
+  return locks_.at(static_cast<unsigned>(n));
+}
+engine::Sprite* Map_View::casePopup(int n) const {
+  return popups_.at(static_cast<unsigned>(n));
+}
+engine::Sprite* Map_View::notice(int n) const {
+  return notices_.at(static_cast<unsigned>(n));
+}
+engine::Sprite* Map_View::rewardSpot(int n) const {
+  return rewardSpots_.at(static_cast<unsigned>(n));
 }

@@ -1,15 +1,94 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "kit/design_space.h"
+#include "kit/screen_factory.h"
+#include "kit/shutter.h"
+#include "platform/engine/label.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/menu.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/touch.h"
 
-// The case map: twelve case icons, rewards, progress and the briefing before a case.
-class Map_View : public engine::Layer {
+// The case map: twelve case icons with their locks, the reward gate for the later cases, the
+// progress label, and the briefing that leads into the chosen case's first scene.
+class Map_View : public kit::ScreenFactory<Map_View, engine::Layer, "Map_View"> {
  public:
-  static std::unique_ptr<Map_View> create();
-  static std::unique_ptr<engine::Scene> scene();
-
   bool init() override;
+  void touchesBegan(const engine::TouchSet& touches) override;
+  void touchesMoved(const engine::TouchSet& touches) override;
+  void touchesEnded(const engine::TouchSet& touches) override;
+  void backKeyPressed() override;
+
+  // Briefing and launch.
+  void Crime_View(float dt);
+  void Action_Text(float dt);
+  void talk_1(float dt);
+  void talk_2(float dt);
+  void talk_3(float dt);
+  void Char_demo1(float dt);
+  void Char_demo2(float dt);
+  void Char_demo3(float dt);
+  void Play_Level(engine::MenuItem* sender);
+  void SutterEffects(float dt);
+  void Crime_Level(float dt);
+  void restartgame(engine::MenuItem* sender);
+
+  engine::Point touchPoint;
+  engine::Size winSize;
+  float scaleX = 1;
+  float scaleY = 1;
+  // 0 = none, else the case whose popup is open.
+  int selectedCase = 0;
+
+  // Case-numbered parts (1 to 12), for the screen's own steps and for tests.
+  engine::Sprite* caseIcon(int caseNumber) const;
+  engine::Sprite* lock(int caseNumber) const;  // none for case 1
+  engine::Sprite* casePopup(int caseNumber) const;
+  engine::Sprite* notice(int caseNumber) const;  // cases 5 to 12 only
+  engine::Sprite* rewardSpot(int caseNumber) const;
+  engine::Sprite* arrow() const { return arrow_; }
+  engine::Label* rewardLabel() const { return rewardLabel_; }
+  bool isLaunching() const { return launching_; }
+
+ private:
+  using CaseSprites = std::array<engine::Sprite*, 13>;  // index = case number
+
+  engine::Point at(engine::Point designPoint) const { return space_.at(designPoint); }
+  float meanScale() const { return space_.meanScale(); }
+  engine::Sprite* addSprite(const char* picture, engine::Point designPoint, int z = 0);
+  void startArrowBob(float firstSeconds, engine::Point a, engine::Point b);
+  void applyOpenCaseLook();
+  void applySoundSetting();
+
+  void iconTapped(int caseNumber);
+  void popupTapped(int caseNumber);
+  void hideAllPopups();
+  void popIn(engine::Sprite* sprite);
+  void showRewardSpot(int caseNumber);
+  void updateProgressLabel(int caseNumber);
+  void showProgress(int total, int caseNumber);
+
+  void startTalkPart(int part);
+  void stopTalkSound(int part);
+
+  kit::DesignSpace space_;
+  kit::ShutterPanels shutter_;
+  engine::Sprite* map_ = nullptr;
+  engine::Sprite* arrow_ = nullptr;
+  CaseSprites icons_{};
+  CaseSprites locks_{};
+  CaseSprites popups_{};
+  CaseSprites notices_{};
+  CaseSprites rewardSpots_{};
+  engine::Label* rewardLabel_ = nullptr;
+
+  // Briefing.
+  engine::Sprite* casePicture_ = nullptr;
+  std::array<engine::Sprite*, 3> talkers_{};
+  std::array<unsigned, 3> talkSoundIds_{};
+  // Set by Case_Play: from then on the map only waits for the case to start.
+  bool launching_ = false;
 };

@@ -2,14 +2,51 @@
 
 #include <memory>
 
+#include "kit/design_space.h"
+#include "kit/screen_factory.h"
+#include "kit/shutter.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/menu.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/touch.h"
 
-// The title screen: intro, sound toggle, Play (to the case map) and More.
-class HelloWorld : public engine::Layer {
+// The title screen: the intro slides in, Play closes the shutter and leads to the case map, More
+// asks the host for the "more" link. Its sound toggle also mutes the background music, unlike the
+// case scenes'.
+class HelloWorld : public kit::ScreenFactory<HelloWorld, engine::Layer, "HelloWorld"> {
  public:
-  static std::unique_ptr<HelloWorld> create();
-  static std::unique_ptr<engine::Scene> scene();
-
   bool init() override;
+  void touchesBegan(const engine::TouchSet& touches) override;
+  void touchesMoved(const engine::TouchSet& touches) override;
+  void touchesEnded(const engine::TouchSet& touches) override;
+  void backKeyPressed() override;
+
+  void SoundOnOff(engine::MenuItem* sender);
+  void Actions_1(float dt);
+  void Actions_2(float dt);
+  void Actions_3(float dt);
+  void SutterEffects(float dt);
+  void GoTo(float dt);
+
+  engine::Point touchPoint;
+  engine::Size winSize;
+  float scaleX = 1;
+  float scaleY = 1;
+
+ private:
+  engine::Sprite* addSprite(const char* picture, engine::Point designPoint, float sx, float sy);
+  void applySoundSetting();
+
+  kit::DesignSpace space_;
+
+  engine::Sprite* background_ = nullptr;
+  engine::Sprite* leftOfficer_ = nullptr;
+  engine::Sprite* rightOfficer_ = nullptr;
+  engine::Sprite* upperTitle_ = nullptr;
+  engine::Sprite* lowerTitle_ = nullptr;
+  engine::Sprite* play_ = nullptr;
+  engine::Sprite* more_ = nullptr;
+  kit::ShutterPanels shutter_;
+  engine::MenuItem* soundItem_ = nullptr;
+  engine::Menu* soundMenu_ = nullptr;
 };

@@ -1,0 +1,148 @@
+// The case briefing over the map: the case picture, the officer's three-part talk, Case_Map and
+// Case_Play, and the launch of the chosen case.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/design_space.h"
+#include "kit/sounds.h"
+#include "map/case_briefing_layout.h"
+#include "map/case_launch.h"
+#include "map/map_layout.h"
+#include "map/map_view.h"
+#include "map/reward_gate.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/context.h"
+
+namespace {
+
+std::string casePictureName(int n) {
+  return "Case_" + std::to_string(n) + ".png";
+}
+
+std::vector<std::string> talkFrames(const briefing_layout::TalkPart& part) {
+  std::vector<std::string> names;
+  for (int frame = 1; frame <= part.frames; ++frame) {
+    char name[64];
+    std::snprintf(name, sizeof name, part.frameFormat, frame);
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+void Map_View::Crime_View(float) {
+  using namespace briefing_layout;
+  kit::openShutter(shutter_, space_, {kShutterSeconds, kShutterSeconds, kShutterSeconds});
+  setTouchEnabled(true);
+  addSprite("Crime_Bg.png", {512, 384});
+  addSprite("Officer-new-1.png", kOfficer);
+  casePicture_ = addSprite("Case_1.png", kCasePicture);
+  if (selectedCase >= 1 && selectedCase <= map_layout::kCaseCount) {
+    const int n = selectedCase;
+    casePopup(n)->setZOrder(map_layout::kHiddenZ);
+    rewardSpot(n)->setZOrder(map_layout::kHiddenZ);
+    if (hasRewardGate(n)) notice(n)->setZOrder(map_layout::kHiddenZ);
+    rewardLabel_->setPosition(kit::kParkPoint);
+    casePicture_->setTexture(engine::context().textures().addImage(casePictureName(n)));
+  }
+  addSprite("Bottom-Panel.png", kBottomPanel, kPanelZ);
+  auto menu = engine::Menu::create();
+  auto caseMap = engine::MenuItem::create("Case_Map.png", "Case_Map.png",
+                                          [this](engine::MenuItem* s) { restartgame(s); });
+  auto casePlay = engine::MenuItem::create("Case_Play.png", "Case_Play.png",
+                                           [this](engine::MenuItem* s) { Play_Level(s); });
+  for (auto* item : {caseMap.get(), casePlay.get()}) {
+    item->setScaleX(scaleX);
+    item->setScaleY(scaleY);
+  }
+  caseMap->setPosition(at(kCaseMapButton));
+  casePlay->setPosition(at(kCasePlayButton));
+  menu->addItem(std::move(caseMap));
+  menu->addItem(std::move(casePlay));
+  addChild(std::move(menu), kMenuZ);
+}
+
+void Map_View::Action_Text(float) {
+  using namespace briefing_layout;
+  // The talk keeps the map's own taps off; the briefing's buttons are a menu and still work.
+  setTouchEnabled(false);
+  addSprite("Talk_Bar.png", kTalkBar, kTalkBarZ);
+  for (std::size_t part = 0; part < kTalkParts.size(); ++part) {
+    talkers_[part] = addSprite(kTalkParts[part].firstPicture, kTalker, kTalkerZ);
+    if (part > 0) talkers_[part]->setVisible(false);
+  }
+  scheduleOnce(&Map_View::talk_1, kTalkStartsAfter);
+}
+
+void Map_View::startTalkPart(int part) {
+  using namespace briefing_layout;
+  const auto i = static_cast<std::size_t>(part);
+  const TalkPart& talk = kTalkParts[i];
+  if (i > 0) {
+    talkers_[i - 1]->setVisible(false);
+    talkers_[i]->setVisible(true);
+  }
+  talkers_[i]->runAction(engine::Animate::create(talkFrames(talk), talk.secondsPerFrame));
+  talkSoundIds_[i] = engine::context().audio().playEffect(kTalkSound, true);
+}
+
+void Map_View::stopTalkSound(int part) {
+  engine::context().audio().stopEffect(talkSoundIds_[static_cast<std::size_t>(part)]);
+}
+
+void Map_View::talk_1(float) {
+  startTalkPart(0);
+  scheduleOnce(&Map_View::Char_demo1, briefing_layout::kTalkParts[0].soundStopsAfter);
+  scheduleOnce(&Map_View::talk_2, briefing_layout::kTalkParts[0].nextPartAfter);
+}
+
+void Map_View::talk_2(float) {
+  startTalkPart(1);
+  scheduleOnce(&Map_View::Char_demo2, briefing_layout::kTalkParts[1].soundStopsAfter);
+  scheduleOnce(&Map_View::talk_3, briefing_layout::kTalkParts[1].nextPartAfter);
+}
+
+void Map_View::talk_3(float) {
+  stopTalkSound(1);
+  startTalkPart(2);
+  scheduleOnce(&Map_View::Char_demo3, briefing_layout::kTalkParts[2].soundStopsAfter);
+}
+
+void Map_View::Char_demo1(float) {
+  stopTalkSound(0);
+}
+void Map_View::Char_demo2(float) {
+  stopTalkSound(1);
+}
+void Map_View::Char_demo3(float) {
+  stopTalkSound(2);
+}
+
+void Map_View::Play_Level(engine::MenuItem*) {
+  for (int part = 0; part < 3; ++part) stopTalkSound(part);
+  setTouchEnabled(true);
+  launching_ = true;
+  SutterEffects(0);
+  kit::playClick();
+  scheduleOnce(&Map_View::Crime_Level, briefing_layout::kLaunchAfter);
+}
+
+void Map_View::SutterEffects(float) {
+  using briefing_layout::kShutterSeconds;
+  kit::closeShutter(shutter_, space_, {kShutterSeconds, kShutterSeconds, kShutterSeconds});
+}
+
+void Map_View::Crime_Level(float) {
+  if (auto scene = makeFirstScene(selectedCase)) {
+    engine::context().director().replaceScene(std::move(scene));
+  }
+}
+
+void Map_View::restartgame(engine::MenuItem*) {
+  auto& director = engine::context().director();
+  director.resume();
+  engine::log("game is restart");
+  director.replaceSceneWithFade(Map_View::scene(), briefing_layout::kMapReloadFade);
+}

@@ -1,0 +1,111 @@
+// The case map's taps: case icons with the reward gate, case popups, and the progress label.
+#include <array>
+#include <utility>
+
+#include "app/game_state.h"
+#include "app/settings_keys.h"
+#include "kit/sounds.h"
+#include "kit/touch_capture.h"
+#include "map/map_layout.h"
+#include "map/map_view.h"
+#include "map/reward_gate.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/context.h"
+
+namespace {
+
+constexpr float kPopupStepSeconds = 0.2f;
+
+}  // namespace
+
+void Map_View::touchesBegan(const engine::TouchSet& touches) {
+  touchPoint = kit::captureTouch(touches);
+  // Once a case is launching, a tap must not change the case or rebuild the briefing before it
+  // starts.
+  if (launching_) return;
+  // Each icon and popup is its own test: one tap may select a case and open its popup at once.
+  for (int n = 1; n <= map_layout::kCaseCount; ++n) {
+    if (!caseIcon(n)->boundingBox().contains(touchPoint)) continue;
+    if (n > 1 && caseIcon(n)->opacity() != map_layout::kLitOpacity) continue;
+    iconTapped(n);
+  }
+  for (int n = 1; n <= map_layout::kCaseCount; ++n) {
+    if (casePopup(n)->boundingBox().contains(touchPoint) && selectedCase == n) popupTapped(n);
+  }
+}
+
+void Map_View::hideAllPopups() {
+  for (int n = 1; n <= map_layout::kCaseCount; ++n) {
+    casePopup(n)->setZOrder(map_layout::kHiddenZ);
+    rewardSpot(n)->setZOrder(map_layout::kHiddenZ);
+    if (hasRewardGate(n)) notice(n)->setZOrder(map_layout::kHiddenZ);
+  }
+}
+
+void Map_View::popIn(engine::Sprite* sprite) {
+  sprite->runAction(
+      engine::Sequence::of(engine::ScaleTo::create(kPopupStepSeconds, 0),
+                           engine::ScaleTo::create(kPopupStepSeconds, 0.3f * meanScale()),
+                           engine::ScaleTo::create(kPopupStepSeconds, 0.6f * meanScale())));
+}
+
+void Map_View::showRewardSpot(int n) {
+  rewardSpot(n)->setZOrder(map_layout::kShownRewardZ);
+  rewardLabel_->setPosition(rewardSpot(n)->position());
+}
+
+void Map_View::iconTapped(int n) {
+  const engine::Point popupPoint = at(map_layout::spot(n).popup);
+  kit::playClick();
+  const GateDecision gate = decideGate(n, getRewords_1, getRewords_2);
+  if (!hasRewardGate(n)) selectedCase = n;
+  caseIcon(n)->runAction(engine::Sequence::of(engine::ScaleTo::create(0.2f, 1.2f * meanScale()),
+                                              engine::ScaleTo::create(0.2f, 1.0f * meanScale())));
+  hideAllPopups();
+  if (gate.showNotice) {
+    notice(n)->setPosition(popupPoint);
+    notice(n)->setZOrder(map_layout::kShownPopupZ);
+    popIn(notice(n));
+  }
+  if (!hasRewardGate(n)) {
+    casePopup(n)->setPosition(popupPoint);
+    popIn(casePopup(n));
+    casePopup(n)->setZOrder(map_layout::kShownPopupZ);
+  }
+  showRewardSpot(n);
+  if (hasRewardGate(n) && gate.openCase) {
+    selectedCase = n;
+    casePopup(n)->setPosition(popupPoint);
+    casePopup(n)->setZOrder(map_layout::kShownPopupZ);
+    popIn(casePopup(n));
+    notice(n)->setZOrder(map_layout::kHiddenZ);
+  }
+  updateProgressLabel(n);
+}
+
+void Map_View::showProgress(int total, int n) {
+  rewardLabel_->setString(progressText(total, n));
+}
+
+void Map_View::updateProgressLabel(int n) {
+  auto& store = engine::context().store();
+  if (n >= 2 && n <= 4 && Set_reword_1 == 0) showProgress(getRewords_1, n);
+  // The map re-saves the copy the last score board advanced; the flush is left to the next real
+  // save.
+  const std::array<std::pair<std::int32_t*, std::int32_t*>, 2> copies{
+      {{&Set_reword_1, &getRewords_1}, {&Set_reword_2, &getRewords_2}}};
+  for (auto [flag, copy] : copies) {
+    if (*flag != 1) continue;
+    store.setInt(settings_keys::kGetRewords, *copy);
+    *copy = store.getInt(settings_keys::kGetRewords);
+    engine::log("getRewords=%d", *copy);
+    showProgress(*copy, n);
+  }
+}
+
+void Map_View::popupTapped(int n) {
+  casePopup(n)->runAction(engine::Sequence::of(engine::ScaleTo::create(0.1f, 0.5f * meanScale()),
+                                               engine::ScaleTo::create(0.5f, 0.6f * meanScale())));
+  scheduleOnce(&Map_View::Crime_View, 0.5f);
+  scheduleOnce(&Map_View::Action_Text, 0.5f);
+}

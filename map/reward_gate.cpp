@@ -1,0 +1,46 @@
+#include "map/reward_gate.h"
+
+#include <array>
+#include <cassert>
+#include <cstdio>
+
+namespace {
+
+constexpr int kFirstGatedCase = 5;
+constexpr int kRewardsPerCase = 3;
+
+// Cases 6 to 9 leave a gap between the two thresholds: totals in it show neither popup nor notice.
+constexpr std::array<GateThresholds, 8> kGates{{
+    {9, 9},    // case 5
+    {9, 11},   // case 6
+    {13, 15},  // case 7
+    {15, 16},  // case 8
+    {18, 20},  // case 9
+    {21, 21},  // case 10
+    {24, 24},  // case 11
+    {26, 26},  // case 12
+}};
+
+}  // namespace
+
+bool hasRewardGate(int caseNumber) {
+  return caseNumber >= kFirstGatedCase && caseNumber <= 12;
+}
+
+GateThresholds gateThresholds(int caseNumber) {
+  assert(hasRewardGate(caseNumber));
+  return kGates[static_cast<unsigned>(caseNumber - kFirstGatedCase)];
+}
+
+GateDecision decideGate(int caseNumber, int rewards1, int rewards2) {
+  if (!hasRewardGate(caseNumber)) return {false, true};
+  const GateThresholds gate = gateThresholds(caseNumber);
+  return {rewards1 <= gate.notice || rewards2 <= gate.notice,
+          rewards1 > gate.open || rewards2 > gate.open};
+}
+
+std::string progressText(int total, int caseNumber) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%0d / %d", total, kRewardsPerCase * caseNumber);
+  return text;
+}
