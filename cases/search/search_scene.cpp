@@ -1,0 +1,279 @@
+#include "cases/search/search_scene.h"
+
+#include "app/ad_hook.h"
+#include "app/game_state.h"
+#include "kit/sounds.h"
+#include "kit/touch_capture.h"
+#include "platform/engine/context.h"
+#include "platform/log/log.h"
+
+namespace {
+
+constexpr const char* kPostmortemSound = "postmortem.mp3";
+constexpr float kNextButtonDelaySeconds = 5.0f;
+constexpr float kSecondSceneFadeSeconds = 1.0f;
+
+kit::KitConfig kitConfigFor(const search::SearchTable& table) {
+  kit::KitConfig config;
+  config.family = kit::SceneFamily::Search;
+  config.hud.font = table.hudFont;
+  config.hud.bottomBarY = table.bottomBarY;
+  config.hud.boxZ = table.boxZ;
+  config.timeLimitSeconds = table.timeLimitSeconds;
+  config.adHookInWrongPanel = true;
+  config.adHookOnPause = table.adHookOnPause;
+  config.clicks.resume = table.resumeClicks;
+  return config;
+}
+
+search::JudgeRules judgeRulesFor(const search::SearchTable& table) {
+  search::JudgeRules rules;
+  rules.zeroRule = table.zeroRule;
+  rules.winRule = table.winRule;
+  rules.clickBeforeHint = table.clickBeforeHint;
+  rules.rightCountLog = std::string(table.rightCountLog);
+  return rules;
+}
+
+int& rightCountStore(const search::SearchTable& table, int& own) {
+  return table.globalRightCount ? rightcount : own;
+}
+
+}  // namespace
+
+SearchScene::SearchScene(int caseNumber, SceneMaker secondScene)
+    : Case_Scene(kitConfigFor(search::searchTable(caseNumber))),
+      table_(search::searchTable(caseNumber)),
+      chainTable_(search::searchChains(caseNumber)),
+      secondScene_(secondScene),
+      chains_(rightCountStore(table_, ownRightCount_)),
+      judge_(judgeRulesFor(table_), chains_, negativecount, score, *this) {}
+
+bool SearchScene::init() {
+  if (!Case_Scene::init()) return false;
+  resetSearchState();
+  setTouchEnabled(true);
+  readDesignSpace();
+  if (table_.shutter.opens) {
+    openShutter({table_.shutter.downSeconds, table_.shutter.upSeconds, table_.shutter.waitSeconds});
+  }
+  showBanners();
+  background_ = addDesignSprite(std::string(table_.background), {512, 384}, 0);
+  // Where the table says so the bar sprites come before the objects, which then draw over them.
+  if (table_.hudBarsBeforeObjects) buildHudBars();
+  buildObjects();
+  buildIcons();
+  overlay_ = addDesignSprite(std::string(table_.overlay), {512, 384}, table_.overlayZ);
+  if (table_.hudBarsBeforeObjects) {
+    buildHudControls();
+  } else {
+    buildHud();
+  }
+  startClock();
+  hintCount = HINTS;
+  showHintCount();
+  startSceneMusic();
+  buildSoundToggle();
+  buildParkedWrongPanel();
+  resolveChains();
+  return true;
+}
+
+void SearchScene::resetSearchState() {
+  chains_.reset();
+  score = 0;
+  elapsedSeconds = 0;
+  negativecount = 0;
+}
+
+engine::Sprite* SearchScene::addRow(engine::Node& parent, const search::Row& row, int z) {
+  auto* sprite = parent.addChild(engine::Sprite::create(std::string(row.picture)), z);
+  sprite->setScaleX(scaleX);
+  sprite->setScaleY(scaleY);
+  sprite->setPosition(at(row.x, row.y));
+  switch (row.start) {
+    case search::StartState::Shown:
+      break;
+    case search::StartState::ScaleZero:
+      sprite->setScale(0);
+      break;
+    case search::StartState::Hidden:
+      sprite->setVisible(false);
+      break;
+    case search::StartState::Transparent:
+      sprite->setOpacity(0);
+      break;
+    case search::StartState::UniformScale:
+      sprite->setScale(row.startScale);
+      break;
+    case search::StartState::DesignTimes:
+      sprite->setScaleX(row.startScale * scaleX);
+      sprite->setScaleY(row.startScale * scaleY);
+      break;
+  }
+  return sprite;
+}
+
+void SearchScene::buildObjects() {
+  objectParent_ = this;
+  if (table_.objectsInChildLayer) {
+    auto layer = std::make_unique<engine::Layer>();
+    layer->setPosition(0, 0);
+    objectParent_ = addChild(std::move(layer), 0);
+  }
+  const bool logIndex = !table_.objectFamily.empty() && table_.logObjectIndex;
+  int index = 0;
+  for (const search::Row& row : table_.objects) {
+    ++index;
+    if (logIndex) engine::log("%d", index);
+    objects_.push_back(addRow(*objectParent_, row, table_.objectZ));
+  }
+  if (!table_.dragObject.empty()) dragged_ = object(table_.dragObject);
+}
+
+void SearchScene::buildIcons() {
+  const bool logIndex = !table_.iconFamily.empty() && table_.logIconIndex;
+  int index = 0;
+  for (const search::Row& row : table_.icons) {
+    ++index;
+    if (logIndex) engine::log("%d", index);
+    icons_.push_back(addRow(*this, row, table_.iconZ));
+  }
+}
+
+void SearchScene::resolveChains() {
+  search::JudgeBoard board;
+  board.scaleX = scaleX;
+  board.scaleY = scaleY;
+  board.hintButton = hintButton;
+  board.pauseButton = pauseButton;
+  for (std::size_t slot = 0; slot < chainTable_.size(); ++slot) {
+    const search::ChainSlot& names = chainTable_[slot];
+    search::ChainSprites& sprites = board.slots[slot];
+    sprites.firstObject = object(names.firstObject);
+    sprites.firstIcon = icon(names.firstIcon);
+    sprites.followObject = object(names.followObject);
+    sprites.followIcon = icon(names.followIcon);
+    if (!sprites.firstObject || !sprites.firstIcon || !sprites.followObject ||
+        !sprites.followIcon) {
+      engine::log("case %d: chain slot %d names a picture missing from its table",
+                  table_.caseNumber, static_cast<int>(slot) + 1);
+    }
+  }
+  judge_.setBoard(board);
+}
+
+engine::Sprite* SearchScene::object(std::string_view picture) const {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (table_.objects[i].picture == picture) return objects_[i];
+  }
+  return nullptr;
+}
+
+engine::Sprite* SearchScene::icon(std::string_view picture) const {
+  for (std::size_t i = 0; i < icons_.size(); ++i) {
+    if (table_.icons[i].picture == picture) return icons_[i];
+  }
+  return nullptr;
+}
+
+std::vector<Case_Scene::HintEntry> SearchScene::hintOrder() const {
+  std::vector<HintEntry> order;
+  const auto& slots = judge_.board().slots;
+  for (int slot = 0; slot < search::kSlots; ++slot) {
+    order.push_back({slots[static_cast<unsigned>(slot)].firstObject,
+                     chains_.foundMark(search::ChainModel::firstTierIndex(slot))});
+  }
+  for (int slot = 0; slot < search::kSlots; ++slot) {
+    order.push_back({slots[static_cast<unsigned>(slot)].followObject,
+                     chains_.foundMark(search::ChainModel::followUpIndex(slot))});
+  }
+  return order;
+}
+
+void SearchScene::touchesBegan(const engine::TouchSet& touches) {
+  touchPoint = kit::captureTouch(touches);
+  judge_.judge(touchPoint);
+}
+
+void SearchScene::touchesMoved(const engine::TouchSet& touches) {
+  Case_Scene::touchesMoved(touches);
+  // The one draggable object follows the finger in window points, found or not.
+  if (dragged_) dragged_->setPosition(touchPoint);
+}
+
+void SearchScene::playClick() {
+  kit::playClick();
+}
+
+void SearchScene::chargeMiss() {
+  negativeScore();
+  Bg_Touch_method();
+}
+
+void SearchScene::searchWon() {
+  if (table_.winDelaySeconds > 0) {
+    // Taps in the last second ask again; the popup still opens once (levelCompletedOnce).
+    scheduleOnce(&SearchScene::levelCompleted, table_.winDelaySeconds);
+  } else {
+    levelCompleted(0);
+  }
+}
+
+void SearchScene::levelCompleted(float) {
+  if (!levelCompletedOnce.claim()) return;
+  if (table_.adHookOnEvidence) callAdHook();
+  setTouchEnabled(false);
+  if (table_.clickOnEvidence) kit::playClick();
+  search::EvidenceLayout layout;
+  layout.pictureA = std::string(table_.evidenceA);
+  layout.pictureB = std::string(table_.evidenceB);
+  layout.pictureScale = table_.evidenceScale;
+  layout.pictureBScale = table_.evidenceBScale;
+  layout.inertItem = std::string(table_.inertItem);
+  layout.activeItem = std::string(table_.activeItem);
+  evidence_ =
+      search::buildEvidencePopup(*this, layout, scaleX, scaleY, [this] { Investigat_Body(); });
+  parkBottomBar();
+  stopClock();
+}
+
+void SearchScene::parkBottomBar() {
+  const engine::Point park = designSpace().park();
+  for (engine::Node* node :
+       {static_cast<engine::Node*>(objectBox), static_cast<engine::Node*>(pauseButton),
+        static_cast<engine::Node*>(bottomBar), static_cast<engine::Node*>(hintButton),
+        static_cast<engine::Node*>(hintCountLabel)}) {
+    if (node) node->setPosition(park);
+  }
+}
+
+void SearchScene::Investigat_Body() {
+  if (!investigatBodyOnce.claim()) return;
+  setTouchEnabled(false);
+  auto& audio = engine::context().audio();
+  audio.stopEffect(sceneMusicId);
+  kit::playClick();
+  postmortemId_ = audio.playEffect(kPostmortemSound, true);
+  evidence_.shrinkAway();
+  search::InvestigationLayout layout;
+  layout.casePicture = std::string(table_.casePicture);
+  layout.casePictureScale = table_.casePictureScale;
+  investigation_ = search::buildInvestigationScreen(*this, layout, scaleX, scaleY);
+  scheduleOnce(&SearchScene::Go_to_second, kNextButtonDelaySeconds);
+}
+
+void SearchScene::Go_to_second(float) {
+  if (nextButton_) return;
+  nextButton_ = search::addNextButton(*this, scaleX, scaleY, [this] { Restart_Invest(); });
+}
+
+void SearchScene::Restart_Invest() {
+  if (!leaveOnce_.claim()) return;
+  engine::context().audio().stopEffect(postmortemId_);
+  kit::playClick();
+  engine::log("game is restart");
+  auto& director = engine::context().director();
+  director.resume();
+  director.replaceSceneWithFade(secondScene_(), kSecondSceneFadeSeconds);
+}

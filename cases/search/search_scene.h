@@ -1,0 +1,95 @@
+#pragma once
+
+// The first scene of every case, written once: the creation step lays the case's table out, the
+// touch judge plays the search along the case's chains, the evidence popup and the investigation
+// screen end it, and the Next button leads to the case's second scene. The twelve Crime_Scene_N
+// classes only bind a case number and their second scene (cases/search/crime_scenes.h).
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "cases/search/chain_model.h"
+#include "cases/search/evidence_popup.h"
+#include "cases/search/investigation_screen.h"
+#include "cases/search/search_judge.h"
+#include "cases/search/search_table.h"
+#include "kit/case_scene.h"
+
+class SearchScene : public Case_Scene, private search::JudgeHooks {
+ public:
+  using SceneMaker = std::unique_ptr<engine::Scene> (*)();
+
+  SearchScene(int caseNumber, SceneMaker secondScene);
+
+  bool init() override;
+  void touchesBegan(const engine::TouchSet& touches) override;
+  void touchesMoved(const engine::TouchSet& touches) override;
+
+  // The evidence popup; a member callback because case 1 asks for it a second after the tenth find.
+  void levelCompleted(float dt = 0);
+  // The evidence popup's active item: the investigation screen.
+  void Investigat_Body();
+  // 5 s into the investigation: the Next button.
+  void Go_to_second(float dt);
+  // The Next button: on to the second scene.
+  void Restart_Invest();
+
+  // What the scene is made of, for the judge's neighbours and for tests.
+  const search::SearchTable& table() const { return table_; }
+  const search::ChainTable& chainTable() const { return chainTable_; }
+  const search::ChainModel& chains() const { return chains_; }
+  int rightCount() const { return chains_.rightCount(); }
+  engine::Sprite* background() const { return background_; }
+  engine::Sprite* overlay() const { return overlay_; }
+  // Parent of the object sprites (the layer itself, or its child layer where the table says so).
+  engine::Node* objectParent() const { return objectParent_; }
+  const std::vector<engine::Sprite*>& objectSprites() const { return objects_; }
+  const std::vector<engine::Sprite*>& iconSprites() const { return icons_; }
+  engine::Sprite* object(std::string_view picture) const;
+  engine::Sprite* icon(std::string_view picture) const;
+  const search::EvidencePopup& evidencePopup() const { return evidence_; }
+  const search::InvestigationScreen& investigation() const { return investigation_; }
+  engine::MenuItem* nextButton() const { return nextButton_; }
+  unsigned postmortemId() const { return postmortemId_; }
+
+ protected:
+  std::vector<HintEntry> hintOrder() const override;
+
+ private:
+  // JudgeHooks
+  void showZeroOverlay() override { Case_Scene::showZeroOverlay(); }
+  void playClick() override;
+  void hintPressed() override { getHint(); }
+  void pausePressed() override { runPauseStep(); }
+  void rewardFind() override { isScore(); }
+  void chargeMiss() override;
+  void searchWon() override;
+
+  void resetSearchState();
+  engine::Sprite* addRow(engine::Node& parent, const search::Row& row, int z);
+  void buildObjects();
+  void buildIcons();
+  void resolveChains();
+  void parkBottomBar();
+
+  const search::SearchTable& table_;
+  const search::ChainTable& chainTable_;
+  SceneMaker secondScene_;
+  int ownRightCount_ = 0;
+  search::ChainModel chains_;
+  search::SearchJudge judge_;
+
+  engine::Sprite* background_ = nullptr;
+  engine::Sprite* overlay_ = nullptr;
+  engine::Node* objectParent_ = nullptr;
+  std::vector<engine::Sprite*> objects_;
+  std::vector<engine::Sprite*> icons_;
+  engine::Sprite* dragged_ = nullptr;
+
+  search::EvidencePopup evidence_;
+  search::InvestigationScreen investigation_;
+  engine::MenuItem* nextButton_ = nullptr;
+  unsigned postmortemId_ = 0;
+  kit::RunOnce leaveOnce_;
+};
