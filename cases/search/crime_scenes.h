@@ -33,6 +33,3 @@ class Crime_Scene_11 : public kit::CaseScreen<Crime_Scene_11, SearchScene, "Crim
 class Crime_Scene_12 : public kit::CaseScreen<Crime_Scene_12, SearchScene, "Crime_Scene_12"> {
  public: Crime_Scene_12() : CaseScreen(12, &Crime_Scene_12_2::scene) {} };
 // clang-format on
-
-// A fresh first scene of case 1..12 (the case map's launch); none for any other number.
-std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber);
