@@ -1,28 +1,42 @@
 #include "app/game_application.h"
 
+#include "app/ad_hook.h"
+#include "app/progress.h"
+#include "app/screen_links.h"
 #include "platform/engine/context.h"
-#include "platform/engine/layer.h"
-#include "platform/engine/scene.h"
 
-namespace {
+bool AppDelegate::start() {
+  engine::Context& ctx = engine::context();
+  // The title's creation step runs before the store is read; it only looks at `sound`.
+  auto title = makeTitleScene();
+  if (isFirstRun(ctx.store())) writeFirstRunDefaults(ctx.store());
+  loadProgress(ctx.store());
+  ctx.store().flush();
+  ctx.director().runWithScene(std::move(title));
+  callAdHook();
+  return true;
+}
 
-// Placeholder until the real start-up lands: shows one empty screen.
-class PlaceholderApplication : public engine::Application {
- public:
-  bool start() override {
-    auto scene = engine::Scene::create("HelloWorld");
-    auto layer = std::make_unique<engine::Layer>();
-    layer->init();
-    scene->addChild(std::move(layer));
-    engine::context().director().runWithScene(std::move(scene));
-    return true;
+void AppDelegate::enterBackground() {
+  engine::Context& ctx = engine::context();
+  if (!inBackground_) {
+    inBackground_ = true;
+    resumeEngine_ = !ctx.director().isPaused();
+    resumeMusic_ = ctx.audio().isBackgroundMusicPlaying();
   }
-  void enterBackground() override { engine::context().director().pause(); }
-  void enterForeground() override { engine::context().director().resume(); }
-};
+  ctx.director().pause();
+  ctx.audio().pauseBackgroundMusic();
+  ctx.audio().stopAllEffects();
+}
 
-}  // namespace
+void AppDelegate::enterForeground() {
+  engine::Context& ctx = engine::context();
+  if (!inBackground_) return;
+  inBackground_ = false;
+  if (resumeEngine_) ctx.director().resume();
+  if (resumeMusic_) ctx.audio().resumeBackgroundMusic();
+}
 
 std::unique_ptr<engine::Application> makeGameApplication() {
-  return std::make_unique<PlaceholderApplication>();
+  return std::make_unique<AppDelegate>();
 }

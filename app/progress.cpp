@@ -1,0 +1,60 @@
+#include "app/progress.h"
+
+#include "app/game_state.h"
+#include "app/settings_keys.h"
+#include "platform/log/log.h"
+#include "platform/store/settings_store.h"
+
+namespace {
+
+bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+  return value >= low && value <= high;
+}
+
+// A store written by a broken or tampered build may hold values that would lock the player out for
+// good (no case unlocks unless Current_Level_Int names a case). Mend them in memory; the next
+// regular save writes good values again.
+void mendLoadedProgress() {
+  if (!inRange(Level, 0, kLastCase)) {
+    engine::log("Get_Level %d is out of range, using 0", Level);
+    Level = 0;
+  }
+  if (!inRange(Current_Level_Int, 1, kLastCase)) {
+    const std::int32_t next = Level >= kLastCase ? 1 : Level + 1;
+    engine::log("Current_Level_Int %d is out of range, using %d", Current_Level_Int, next);
+    Current_Level_Int = next;
+  }
+  if (HINTS < 0) {
+    engine::log("Get Hint %d is below 0, using 0", HINTS);
+    HINTS = 0;
+  }
+}
+
+}  // namespace
+
+bool isFirstRun(const engine::SettingsStore& store) {
+  return !store.getBool(settings_keys::kIsRunMoreThanOnce);
+}
+
+void writeFirstRunDefaults(engine::SettingsStore& store) {
+  store.setBool(settings_keys::kIsRunMoreThanOnce, true);
+  store.setInt(settings_keys::kGetLevel, 0);
+  store.setInt(settings_keys::kGetCurrentLevel, 1);
+  store.setInt(settings_keys::kGetHint, HINTS);
+  store.setInt(settings_keys::kGetRewords, 0);
+  store.flush();
+}
+
+void loadProgress(const engine::SettingsStore& store) {
+  Level = store.getInt(settings_keys::kGetLevel);
+  engine::log("Get_Level=======%d", Level);
+  Current_Level_Int = store.getInt(settings_keys::kGetCurrentLevel);
+  engine::log("Current_Level_Int===%d", Current_Level_Int);
+  getRewords_1 = store.getInt(settings_keys::kGetRewords);
+  engine::log("get_Rewords_1=======%d", getRewords_1);
+  getRewords_2 = store.getInt(settings_keys::kGetRewords);
+  engine::log("get_Rewords_1=======%d", getRewords_2);
+  HINTS = store.getInt(settings_keys::kGetHint);
+  engine::log("Extra Hint===================%d", HINTS);
+  mendLoadedProgress();
+}

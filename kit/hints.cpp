@@ -1,0 +1,38 @@
+// Spending a hint and pointing at the next unfound object.
+#include "app/game_state.h"
+#include "app/settings_keys.h"
+#include "kit/case_scene.h"
+#include "kit/number_text.h"
+#include "kit/sounds.h"
+#include "platform/engine/context.h"
+
+void Case_Scene::getHint() {
+  engine::log("not buy hints");
+  if (HINTS <= 0) {
+    engine::log("no hint available");
+    return;
+  }
+  HINTS = saturatingAdd(HINTS, -1);
+  engine::SettingsStore& store = engine::context().store();
+  store.setInt(settings_keys::kGetHint, HINTS);
+  store.flush();
+  showHint();
+}
+
+void Case_Scene::showHint() {
+  engine::log("not buy hints");
+  if (hintCountLabel) hintCountLabel->setString(kit::numberText(HINTS));
+  kit::playClick();
+  const std::vector<HintEntry> order = hintOrder();
+  for (std::size_t index = 0; index < order.size(); ++index) {
+    const HintEntry& entry = order[index];
+    if (entry.foundMark != 0) continue;
+    const int number = static_cast<int>(index) + 1;
+    if (number >= 2) engine::log("hint %d display", number < 7 ? number : 7);
+    auto particle = engine::ParticleSystem::create(kit::kHintParticleFile);
+    if (entry.object) particle->setPosition(entry.object->position());
+    hintParticles_.push_back(addChild(std::move(particle), kit::kHintParticleZ));
+    return;
+  }
+  engine::log("no hint");
+}

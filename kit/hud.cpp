@@ -1,0 +1,123 @@
+// HUD, sound toggle, scene music, shutter and banners of the case scenes.
+#include <string>
+
+#include "app/game_state.h"
+#include "kit/case_scene.h"
+#include "kit/colours.h"
+#include "kit/number_text.h"
+#include "kit/sounds.h"
+#include "platform/engine/context.h"
+
+namespace {
+
+constexpr const char* kSoundOnPicture = "Level_Sound.png";
+constexpr const char* kSoundOffPicture = "Level_Mute.png";
+
+// Shows `picture` on the toggle: the selected image first, then the normal one.
+void showTogglePicture(engine::MenuItem& item, const char* picture) {
+  item.setSelectedImage(engine::Sprite::create(picture));
+  item.setNormalImage(engine::Sprite::create(picture));
+}
+
+}  // namespace
+
+void Case_Scene::startSceneMusic() {
+  engine::AudioEngine& audio = engine::context().audio();
+  // A reloaded scene must never keep the loop of the copy it replaces.
+  audio.stopBackgroundMusic();
+  audio.stopAllEffects();
+  sceneMusicId = audio.playEffect(kit::kSceneMusic, true);
+}
+
+void Case_Scene::openShutter(ShutterTimes times) {
+  const kit::DesignSpace space = designSpace();
+  const kit::ShutterPanels panels = kit::buildShutter(*this, space, kit::ShutterStart::Closed);
+  shutterDown = panels.down;
+  shutterUp = panels.up;
+  shutterWait = panels.wait;
+  kit::openShutter(panels, space, times);
+}
+
+void Case_Scene::showBanners() {
+  const kit::Banners banners = kit::showCaseBanners(*this, designSpace());
+  banner1 = banners.first;
+  banner2 = banners.second;
+}
+
+void Case_Scene::buildHud() {
+  buildHudBars();
+  buildHudControls();
+}
+
+void Case_Scene::buildHudBars() {
+  const kit::HudStyle& hud = config_.hud;
+  const int z = hud.nodeZ;
+  const bool search = config_.family != kit::SceneFamily::Verdict;
+  topBar = addDesignSprite("Top_Panal.png", {512, 625}, z);
+  clockIcon = addDesignSprite("Time-Icon.png", {451, 625}, z);
+  clockFrame = addDesignSprite("Small_panal.png", {511, 625}, z);
+  bottomBar = addDesignSprite("Bottom-Panel.png", {510, hud.bottomBarY}, z);
+  scoreIcon = addDesignSprite("Points.png", {865, 625}, z);
+  scoreFrame = addDesignSprite("Small_panal.png", {970, 625}, z);
+  soundFrame = addDesignSprite("Small_panal.png", {48, 625}, z);
+  if (search) {
+    objectBox = addDesignSprite("Box.png", {512, 57}, hud.boxZ);
+    hintButton = addDesignSprite("Hint-Button.png", kit::kHintButtonPoint, z);
+  }
+}
+
+void Case_Scene::buildHudControls() {
+  const kit::HudStyle& hud = config_.hud;
+  const std::string font(hud.font);
+  const int z = hud.nodeZ;
+  const bool search = config_.family != kit::SceneFamily::Verdict;
+  pauseButton = addDesignSprite("Pause_Button.png", kit::kPauseButtonPoint, z);
+  timerLabel = addDesignLabel("00:00", font, 23, kit::kWhite, {510, 625}, z);
+  scoreLabel = addDesignLabel("0", font, 25, kit::kWhite, kit::kScoreLabelPoint, z);
+  if (search) {
+    zeroOverlay =
+        addDesignLabel("0", font, 25, kit::kWhite, kit::kScoreLabelPoint, hud.zeroOverlayZ);
+    zeroOverlay->setVisible(false);
+    hintCountLabel = addDesignLabel(" ", font, 25, kit::kBlue, {947, 82}, z);
+  }
+}
+
+void Case_Scene::showHintCount() {
+  if (hintCountLabel) hintCountLabel->setString(kit::numberText(hintCount));
+}
+
+void Case_Scene::buildSoundToggle(bool visible) {
+  auto item = engine::MenuItem::create(kSoundOnPicture, kSoundOnPicture,
+                                       [this](engine::MenuItem* sender) { SoundOnOff(sender); });
+  // Scaled by the x scale both ways so the button keeps its proportions on any window.
+  item->setScale(scaleX);
+  auto menu = engine::Menu::create();
+  menu->setPosition(at(kit::kSoundMenuPoint));
+  menu->setVisible(visible);
+  soundItem = menu->addItem(std::move(item));
+  soundMenu = addChild(std::move(menu), kit::kSoundMenuZ);
+
+  engine::AudioEngine& audio = engine::context().audio();
+  if (sound == 1) {
+    audio.setEffectsVolume(1.0f);
+    showTogglePicture(*soundItem, kSoundOnPicture);
+  } else {
+    audio.setEffectsVolume(0.0f);
+    showTogglePicture(*soundItem, kSoundOffPicture);
+  }
+}
+
+void Case_Scene::SoundOnOff(engine::MenuItem* /*sender*/) {
+  engine::log("SoundOnOff");
+  engine::AudioEngine& audio = engine::context().audio();
+  // The case scenes' toggle leaves the background-music volume alone; the title's sets both.
+  if (sound == 1) {
+    audio.setEffectsVolume(0.0f);
+    if (soundItem) showTogglePicture(*soundItem, kSoundOffPicture);
+    sound = 0;
+  } else {
+    audio.setEffectsVolume(1.0f);
+    if (soundItem) showTogglePicture(*soundItem, kSoundOnPicture);
+    sound = 1;
+  }
+}

@@ -1,0 +1,22 @@
+#include "kit/number_text.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace kit {
+
+std::string numberText(std::int64_t value) {
+  char text[24];  // room for any 64-bit value, sign included
+  std::snprintf(text, sizeof text, "%" PRId64, value);
+  return text;
+}
+
+std::string clockText(int elapsedSeconds) {
+  const int seconds = elapsedSeconds % 60;
+  const int minutes = (elapsedSeconds / 60) % 60;
+  char text[32];  // wide enough for any two ints
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+  return text;
+}
+
+}  // namespace kit

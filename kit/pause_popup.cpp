@@ -1,0 +1,86 @@
+// The pause step and the pause popup with its three buttons.
+#include "app/ad_hook.h"
+#include "app/screen_links.h"
+#include "kit/case_scene.h"
+#include "kit/sounds.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/context.h"
+
+namespace {
+
+constexpr float kRestartFadeSeconds = 1.0f;
+constexpr float kHomeFadeSeconds = 0.5f;
+constexpr float kHomePulseSeconds = 0.2f;
+
+}  // namespace
+
+void Case_Scene::runPauseStep() {
+  if (config_.adHookOnPause) callAdHook();
+  engine::context().director().pause();
+  kit::playClick();
+  beforePausePopup();
+  buildPausePopup(config_.pauseZ);
+  // Only the popup's menu takes taps now.
+  setTouchEnabled(false);
+}
+
+void Case_Scene::buildPausePopup(const PausePopupZ& z) {
+  auto backdrop = engine::Sprite::create("Tra_Bg.png");
+  backdrop->setScaleX(scaleX);
+  backdrop->setScaleY(scaleY);
+  backdrop->setPosition(designSpace().windowCentre());
+  pauseBackdrop = addChild(std::move(backdrop), z.backdrop);
+  pausePanel = addDesignSprite("Pause_Panal.png", {512, 384}, z.panel);
+  pauseTitle = addDesignSprite("Pause_Title.png", {512, 545}, z.title);
+
+  auto makeItem = [this](const char* picture, engine::Point design, engine::MenuCallback callback) {
+    auto item = engine::MenuItem::create(picture, picture, std::move(callback));
+    item->setScaleX(scaleX);
+    item->setScaleY(scaleY);
+    item->setPosition(at(design));
+    return item;
+  };
+  auto menu = engine::Menu::create();
+  menu->setPosition(0, 0);
+  resumeItem = menu->addItem(makeItem("Pause_Resume.png", {512, 440},
+                                      [this](engine::MenuItem* s) { clickedResumePopup(s); }));
+  restartItem = menu->addItem(
+      makeItem("Pause_Restart.png", {512, 340}, [this](engine::MenuItem* s) { restartgame(s); }));
+  homeItem = menu->addItem(
+      makeItem("Pause_Home.png", {512, 240}, [this](engine::MenuItem* s) { clickedHomePopup(s); }));
+  pauseMenu = addChild(std::move(menu), z.menu);
+}
+
+void Case_Scene::clickedResumePopup(engine::MenuItem* /*sender*/) {
+  engine::log("clicked Resume popup");
+  if (config_.clicks.resume) kit::playClick();
+  engine::context().director().resume();
+  for (engine::Node* node :
+       {static_cast<engine::Node*>(pauseMenu), static_cast<engine::Node*>(pauseBackdrop),
+        static_cast<engine::Node*>(pauseTitle), static_cast<engine::Node*>(pausePanel)}) {
+    if (node) node->setScale(0);
+  }
+  setTouchEnabled(true);
+}
+
+void Case_Scene::restartgame(engine::MenuItem* /*sender*/) {
+  if (config_.clicks.restart) kit::playClick();
+  engine::log("game is restart");
+  // Resumed first so that the cross-fade runs.
+  engine::Director& director = engine::context().director();
+  director.resume();
+  director.replaceSceneWithFade(makeSameScene(), kRestartFadeSeconds);
+}
+
+void Case_Scene::clickedHomePopup(engine::MenuItem* /*sender*/) {
+  engine::Director& director = engine::context().director();
+  director.resume();
+  if (config_.clicks.home) kit::playClick();
+  engine::log("home pop up clicked");
+  if (homeItem) {
+    homeItem->runAction(
+        engine::Sequence::of(engine::ScaleTo::create(kHomePulseSeconds, 1.2f * meanScale()),
+                             engine::ScaleTo::create(kHomePulseSeconds, meanScale())));
+  }
+  director.replaceSceneWithFade(makeCaseMapScene(), kHomeFadeSeconds);
+}

@@ -1,0 +1,60 @@
+// Find reward, miss penalty, score floats and the zero overlay.
+#include "app/game_state.h"
+#include "kit/case_scene.h"
+#include "kit/colours.h"
+#include "kit/number_text.h"
+#include "kit/sounds.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/context.h"
+
+namespace {
+
+constexpr int kFindPoints = 10;
+constexpr int kMissPoints = 5;
+constexpr int kWrongPanelScore = -10;
+constexpr float kFloatRise = 50;
+constexpr float kFloatSeconds = 0.5f;
+
+}  // namespace
+
+void Case_Scene::isScore() {
+  score = saturatingAdd(score, kFindPoints);
+  if (zeroOverlay) zeroOverlay->setVisible(false);
+  if (scoreLabel) scoreLabel->setVisible(true);
+  engine::context().audio().playEffect(kit::kFindSound);
+  showScoreFloat("+10", kit::kYellow);
+  if (scoreLabel) scoreLabel->setString(kit::numberText(score));
+  engine::log("%d", score);
+}
+
+void Case_Scene::negativeScore() {
+  score = saturatingAdd(score, -kMissPoints);
+  // A miss under the zero overlay changes only the hidden label: the player still reads "0".
+  if (scoreLabel) scoreLabel->setString(kit::numberText(score));
+  engine::log("=====%d", score);
+  engine::context().audio().playEffect(kit::kMissSound);
+  if (score == kWrongPanelScore) rong_panal();
+}
+
+void Case_Scene::Bg_Touch_method() {
+  showScoreFloat("-5", kit::kRed);
+}
+
+void Case_Scene::showZeroOverlay() {
+  if (zeroOverlay) zeroOverlay->setVisible(true);
+  if (scoreLabel) scoreLabel->setVisible(false);
+  score = 0;
+}
+
+void Case_Scene::showScoreFloat(const char* text, engine::Color3 colour) {
+  // The float always uses this font, whatever the HUD's.
+  auto label = engine::Label::create(text, "SnowForSanta", 30);
+  label->setPosition(touchPoint);
+  label->setScaleX(scaleX);
+  label->setScaleY(scaleY);
+  label->setColor(colour);
+  engine::Label* added = addChild(std::move(label), 0);
+  const engine::Point top{touchPoint.x, touchPoint.y + kFloatRise * scaleY};
+  added->runAction(
+      engine::Sequence::of(engine::MoveTo::create(kFloatSeconds, top), engine::FadeOut::create(0)));
+}
