@@ -21,6 +21,10 @@ struct ManifestEntry {
   std::string role;  // short word that picks the placeholder colour, e.g. "background"
 };
 
+// Larger sides are refused: no picture of a 1024 x 768 design is that big, and painting one would
+// need gigabytes.
+inline constexpr int kMaxPictureSide = 8192;
+
 // Thrown for a manifest that cannot be read or has a bad line; the message names file and line.
 class ManifestError : public std::runtime_error {
  public:
@@ -43,7 +47,7 @@ inline std::vector<std::string_view> splitTabs(std::string_view line) {
 inline bool parsePositive(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out > 0;
+  return ec == std::errc() && ptr == end && out > 0 && out <= kMaxPictureSide;
 }
 
 // The asset catalog refuses names with a path separator or "..", so the manifest must too.
@@ -78,10 +82,12 @@ inline std::vector<ManifestEntry> parseManifest(std::istream& in, const std::str
     if (!detail::isPlainFileName(entry.name))
       fail("name \"" + entry.name + "\" is not a plain file name");
     if (!detail::parsePositive(fields[1], entry.width)) {
-      fail("width \"" + std::string(fields[1]) + "\" is not a positive integer");
+      fail("width \"" + std::string(fields[1]) + "\" is not an integer from 1 to " +
+           std::to_string(kMaxPictureSide));
     }
     if (!detail::parsePositive(fields[2], entry.height)) {
-      fail("height \"" + std::string(fields[2]) + "\" is not a positive integer");
+      fail("height \"" + std::string(fields[2]) + "\" is not an integer from 1 to " +
+           std::to_string(kMaxPictureSide));
     }
     entry.role = std::string(fields[3]);
     if (entry.role.empty()) fail("role is empty");

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadManifest{"width with a unit", "a.png\t10px\t10\ticon\n", "width"},
                       BadManifest{"zero height", "a.png\t10\t0\ticon\n", "height"},
                       BadManifest{"negative height", "a.png\t10\t-4\ticon\n", "height"},
+                      BadManifest{"huge width", "a.png\t100000\t10\ticon\n", "1 to 8192"},
                       BadManifest{"empty role", "a.png\t10\t10\t\n", "role"},
                       BadManifest{"empty name", "\t10\t10\ticon\n", "plain file name"},
                       BadManifest{"path separator", "sub/a.png\t10\t10\ticon\n", "plain file name"},
