@@ -59,11 +59,17 @@ class PlistReader {
     for (;;) {
       const std::size_t open = text_.find('<', pos_);
       if (open == std::string_view::npos) return {};
+      if (text_.substr(open, 4) == "<!--") {  // a comment may hold any text, even '>'
+        const std::size_t end = text_.find("-->", open + 4);
+        if (end == std::string_view::npos) return {};
+        pos_ = end + 3;
+        continue;
+      }
       const std::size_t close = text_.find('>', open);
       if (close == std::string_view::npos) return {};
       pos_ = close + 1;
       std::string_view tag = text_.substr(open + 1, close - open - 1);
-      if (tag.starts_with('?') || tag.starts_with('!')) continue;  // declaration, doctype, comment
+      if (tag.starts_with('?') || tag.starts_with('!')) continue;  // declaration, doctype
       const std::size_t space = tag.find(' ');
       if (space != std::string_view::npos && !tag.ends_with('/')) tag = tag.substr(0, space);
       return tag;
