@@ -10,8 +10,8 @@ namespace engine {
 
 class Scene;
 
-// Screens a host can start by name (for tests and QA: `--start Map_View`). The game fills it through
-// Application::registerScreens; the host owns it, so nothing here is global.
+// Screens a host can start by name (for tests and QA: `--start Map_View`). The game fills it
+// through Application::registerScreens; the host owns it, so nothing here is global.
 class ScreenRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Scene>()>;

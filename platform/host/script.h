@@ -12,6 +12,7 @@
 namespace engine {
 
 class HostSession;
+class Node;
 class Scene;
 
 // The game's design space: every script coordinate is given in it.
@@ -49,9 +50,10 @@ struct ScriptCommand {
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error);
 
 // Plays a parsed script into a host session. The host calls beforeFrame() once per frame, before it
-// steps the director, with the length of the frame it is about to step (virtual frames headless, the
-// measured frame time on the desktop). Commands that are due are delivered then; a tap or drag spreads
-// over the following frames, and a wait holds everything after it until that much frame time has passed.
+// steps the director, with the length of the frame it is about to step (virtual frames headless,
+// the measured frame time on the desktop). Commands that are due are delivered then; a tap or drag
+// spreads over the following frames, and a wait holds everything after it until that much frame
+// time has passed.
 class ScriptPlayer {
  public:
   using DumpSink = std::function<void(const std::string& tree)>;
@@ -66,7 +68,18 @@ class ScriptPlayer {
 
   // One thing the player does within a frame. Public only so the expansion can be tested.
   struct Step {
-    enum class Kind { Began, Moved, Ended, NextFrame, Wait, Back, Background, Foreground, Dump, Quit };
+    enum class Kind {
+      Began,
+      Moved,
+      Ended,
+      NextFrame,
+      Wait,
+      Back,
+      Background,
+      Foreground,
+      Dump,
+      Quit
+    };
     Kind kind;
     Point design;  // Began, Moved, Ended
     Micros wait = 0;
@@ -84,8 +97,12 @@ class ScriptPlayer {
   bool quit_ = false;
 };
 
-// The running scene's tree, one node a line indented by depth (two blanks a level): kind, picture or
-// text in double quotes, position in design units, scale, z, visible, opacity and running actions.
+// Where a node's anchor lies in design units, whatever the window size.
+Point designPositionOf(const Node& node, Size window);
+
+// The running scene's tree, one node a line indented by depth (two blanks a level): kind, picture
+// or text in double quotes, position in design units, scale, z, visible, opacity and running
+// actions.
 std::string dumpScene(const Scene& scene, Size window);
 
 }  // namespace engine

@@ -13,12 +13,18 @@
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
 
+namespace engine {
+class TempFolder;
+}
+
 namespace harness {
 
-// A GoogleTest fixture with a fresh engine context per test: recording audio, a settings file in its own
-// temporary folder, the built asset pack, captured log lines and opened URLs, and a 1024 x 768 window
-// unless the test asks for another before it starts anything. Time advances only through the fixture,
-// in fixed frames of 1/60 s.
+class Monkey;
+
+// A GoogleTest fixture with a fresh engine context per test: recording audio, a settings file in
+// its own temporary folder, the built asset pack, captured log lines and opened URLs, and a 1024 x
+// 768 window unless the test asks for another before it starts anything. Time advances only through
+// the fixture, in fixed frames of 1/60 s.
 class GameTest : public ::testing::Test {
  protected:
   GameTest();
@@ -30,7 +36,8 @@ class GameTest : public ::testing::Test {
   void writeStoreFile(const std::string& json);
 
   engine::Context& ctx();
-  // The game's start event (the real application object): title screen, first-run defaults, ad hook.
+  // The game's start event (the real application object): title screen, first-run defaults, ad
+  // hook.
   bool start();
   // Runs a scene as the first scene without the application's start event.
   void runScene(std::unique_ptr<engine::Scene> scene);
@@ -42,13 +49,15 @@ class GameTest : public ::testing::Test {
     return running<Screen>();
   }
 
-  // Time ------------------------------------------------------------------------------------------------
-  void frame();                   // one frame of 1/60 s
-  void advance(double seconds);   // whole frames until that much time has passed (rounded up)
-  double now() const;             // virtual seconds since the context was made
+  // Time
+  // ------------------------------------------------------------------------------------------------
+  void frame();                  // one frame of 1/60 s
+  void advance(double seconds);  // whole frames until that much time has passed (rounded up)
+  double now() const;            // virtual seconds since the context was made
 
-  // Input in design units (the 1024 x 768 design space scaled to the window) -------------------------------
-  void tap(float designX, float designY);   // began, one frame, ended
+  // Input in design units (the 1024 x 768 design space scaled to the window)
+  // -------------------------------
+  void tap(float designX, float designY);  // began, one frame, ended
   void touchDown(float designX, float designY);
   void touchMove(float designX, float designY);
   void touchUp(float designX, float designY);
@@ -57,7 +66,8 @@ class GameTest : public ::testing::Test {
   void background();
   void foreground();
 
-  // Looking at the running scene --------------------------------------------------------------------------
+  // Looking at the running scene
+  // --------------------------------------------------------------------------
   engine::Scene* scene();
   engine::Layer* layer();  // the running scene's screen layer
   template <class L>
@@ -73,7 +83,8 @@ class GameTest : public ::testing::Test {
   engine::Point designPosition(const engine::Node& node);
   engine::Point toWindow(float designX, float designY);
 
-  // What the game did -------------------------------------------------------------------------------------
+  // What the game did
+  // -------------------------------------------------------------------------------------
   const std::vector<engine::AudioCall>& audioCalls();
   // Files of the effects played since the last clearRecords(), in order.
   std::vector<std::string> effectsPlayed();
@@ -85,8 +96,13 @@ class GameTest : public ::testing::Test {
   std::string storeFileText() const;
   const std::filesystem::path& storeFile() const { return storeFile_; }
   void clearRecords();  // forget audio calls, log lines, URLs and the flush count so far
+  // What reached the audio device (the engine forwards only calls that change the sound).
+  const std::vector<engine::AudioCall>& audioDeviceCalls() const { return *deviceCalls_; }
+  // The folder this test may write in; removed after the test.
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  friend class Monkey;
   void makeContext();
 
   std::filesystem::path folder_;
@@ -97,6 +113,8 @@ class GameTest : public ::testing::Test {
   std::vector<std::string> log_;
   std::vector<std::string> urls_;
   int flushes_ = 0;
+  std::unique_ptr<engine::TempFolder> temp_;
+  std::shared_ptr<std::vector<engine::AudioCall>> deviceCalls_;
 };
 
 }  // namespace harness

@@ -1,0 +1,108 @@
+#include "platform/assets/asset_catalog.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kPngHeaderBytes = 33;
+const char* const kFallbackFont = "fallback.ttf";
+
+std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  if (limit == 0) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string bytes(limit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+}  // namespace
+
+AssetCatalog::AssetCatalog(std::filesystem::path root, const Logger& log)
+    : root_(std::move(root)), log_(log) {}
+
+bool AssetCatalog::isPlainName(std::string_view name) {
+  if (name.empty() || name == ".") return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+void AssetCatalog::reportOnce(const std::string& name, const std::string& message) const {
+  if (reported_.insert(name).second) log_.write(message);
+}
+
+std::optional<std::filesystem::path> AssetCatalog::resolve(std::string_view name) const {
+  if (!isPlainName(name)) {
+    const std::string text(name);
+    reportOnce(text, "asset: refused \"" + text + "\" (only plain file names are allowed)");
+    return std::nullopt;
+  }
+  std::filesystem::path path = root_ / std::filesystem::path(name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  return path;
+}
+
+Size AssetCatalog::pictureSize(const std::string& name) const {
+  const auto path = resolve(name);
+  if (!path) {
+    reportOnce(name, "asset: missing picture \"" + name + "\", using a placeholder");
+    return kPlaceholderSize;
+  }
+  const auto bytes = readFile(*path, kPngHeaderBytes);
+  const auto size = bytes ? readPngSize(*bytes) : std::nullopt;
+  if (!size) {
+    reportOnce(name, "asset: broken picture \"" + name + "\" (not a PNG), using a placeholder");
+    return kPlaceholderSize;
+  }
+  return *size;
+}
+
+bool AssetCatalog::hasPicture(const std::string& name) const {
+  const auto path = resolve(name);
+  if (!path) return false;
+  const auto bytes = readFile(*path, kPngHeaderBytes);
+  return bytes && readPngSize(*bytes).has_value();
+}
+
+std::optional<std::filesystem::path> AssetCatalog::fontFile(const std::string& family) const {
+  const std::string file = family.ends_with(".ttf") ? family : family + ".ttf";
+  if (isPlainName(file)) {
+    std::filesystem::path path = root_ / "fonts" / file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+  }
+  std::filesystem::path fallback = root_ / "fonts" / kFallbackFont;
+  std::error_code ec;
+  const bool haveFallback = std::filesystem::is_regular_file(fallback, ec);
+  reportOnce("font:" + family,
+             "asset: font \"" + family + "\" not found, " +
+                 (haveFallback ? "using fonts/fallback.ttf" : "and no fallback font"));
+  if (!haveFallback) return std::nullopt;
+  return fallback;
+}
+
+std::optional<std::filesystem::path> AssetCatalog::soundFile(const std::string& name) const {
+  auto path = resolve(name);
+  if (!path) reportOnce(name, "asset: missing sound \"" + name + "\"");
+  return path;
+}
+
+std::optional<std::string> AssetCatalog::readText(const std::string& name) const {
+  const auto path = resolve(name);
+  std::optional<std::string> text = path ? readFile(*path, 0) : std::nullopt;
+  if (!text) reportOnce(name, "asset: missing file \"" + name + "\"");
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "platform/headless/headless_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+template <class T>
+std::optional<T> parseNumberText(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<Size> parseWindow(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  auto w = parseNumberText<int>(text.substr(0, x));
+  auto h = parseNumberText<int>(text.substr(x + 1));
+  if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return std::nullopt;
+  return Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+// Each flag takes one value; the handler stores it or says what is wrong with it.
+struct Flag {
+  const char* name;
+  const char* help;
+  std::function<std::optional<std::string>(HeadlessOptions&, const std::string&)> apply;
+};
+
+const std::vector<Flag>& flags() {
+  static const std::vector<Flag> table = {
+      {"--window", "WxH      window size in pixels (default 1024x768)",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         auto size = parseWindow(v);
+         if (!size) return "--window needs WxH with positive whole numbers, e.g. 1024x768";
+         o.window = *size;
+         return std::nullopt;
+       }},
+      {"--assets", "DIR      asset folder (default: the built asset pack)",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.assets = v;
+         return std::nullopt;
+       }},
+      {"--store", "FILE      settings file (default: a fresh temporary file)",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.store = v;
+         return std::nullopt;
+       }},
+      {"--script", "FILE    input script, - for standard input",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.script = v;
+         return std::nullopt;
+       }},
+      {"--seconds", "S     run that long (with a script: at most that long)",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         auto s = parseNumberText<double>(v);
+         if (!s || !std::isfinite(*s) || *s < 0 || *s > 1e6) {
+           return "--seconds needs a number of seconds from 0 to 1000000";
+         }
+         o.seconds = *s;
+         return std::nullopt;
+       }},
+      {"--fps", "N         frames per virtual second (default 60)",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         auto n = parseNumberText<int>(v);
+         if (!n || *n < 1 || *n > 1000) return "--fps needs a whole number from 1 to 1000";
+         o.fps = *n;
+         return std::nullopt;
+       }},
+      {"--start", "NAME      show that screen in place of the title at once",
+       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.start = v;
+         return std::nullopt;
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::string headlessUsage() {
+  std::string text = "usage: detective-headless [options]\n";
+  for (const Flag& flag : flags()) text += std::string("  ") + flag.name + " " + flag.help + "\n";
+  return text;
+}
+
+std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::string>& args,
+                                                    std::string* error) {
+  HeadlessOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const Flag* flag = nullptr;
+    for (const Flag& f : flags()) {
+      if (args[i] == f.name) flag = &f;
+    }
+    if (!flag) {
+      *error = "unknown option \"" + args[i] + "\"";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      *error = args[i] + " needs a value";
+      return std::nullopt;
+    }
+    if (auto problem = flag->apply(options, args[++i])) {
+      *error = *problem;
+      return std::nullopt;
+    }
+  }
+  if (!options.script && !options.seconds) {
+    *error = "nothing to run: give --script FILE (or -) or --seconds S";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace engine

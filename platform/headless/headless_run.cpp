@@ -1,0 +1,97 @@
+#include "platform/headless/headless_run.h"
+
+#include <ostream>
+
+#include "platform/headless/temp_folder.h"
+#include "platform/headless/trace.h"
+#include "platform/host/screen_registry.h"
+#include "platform/host/script.h"
+
+namespace engine {
+
+namespace {
+
+std::string knownNames(const ScreenRegistry& registry) {
+  std::string text;
+  for (const std::string& name : registry.names()) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "(none registered)" : text;
+}
+
+}  // namespace
+
+Micros frameLength(int fps) {
+  return (kMicrosPerSecond + fps / 2) / fps;
+}
+
+int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
+                const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err) {
+  std::optional<std::vector<ScriptCommand>> commands;
+  if (scriptText) {
+    std::string error;
+    commands = parseScript(*scriptText, &error);
+    if (!commands) {
+      err << error << "\n";
+      return 2;
+    }
+  }
+
+  std::optional<TempFolder> scratch;
+  if (!options.store) scratch.emplace("detective-headless");
+
+  Trace trace([&out](std::string_view line) { out << line << '\n'; });
+  ContextConfig config;
+  config.windowSize = options.window;
+  config.assetRoot = options.assets;
+  config.storeFile = options.store ? *options.store : scratch->path() / "settings.json";
+  config.logSink = trace.logSink();
+  config.openURL = trace.urlSink();
+  HostSession session(std::move(config), makeApp);
+  trace.attach(session.context());
+  Director& director = session.context().director();
+
+  std::optional<ScriptPlayer> player;
+  if (commands) {
+    // A dump is many lines of one event: each carries the time, so the trace stays one event a
+    // line.
+    player.emplace(std::move(*commands), [&trace](const std::string& tree) {
+      std::size_t start = 0;
+      while (start < tree.size()) {
+        std::size_t end = tree.find('\n', start);
+        if (end == std::string::npos) end = tree.size();
+        trace.event("dump " + tree.substr(start, end - start));
+        start = end + 1;
+      }
+    });
+  }
+
+  ScreenRegistry screens;
+  session.application().registerScreens(screens);
+  if (options.start && !screens.contains(*options.start)) {
+    err << "unknown screen \"" << *options.start << "\"; known screens: " << knownNames(screens)
+        << "\n";
+    return 2;
+  }
+  if (!session.start()) {
+    err << "the game could not start\n";
+    return 1;
+  }
+  if (options.start) director.replaceScene(screens.make(*options.start));
+
+  const Micros frame = frameLength(options.fps);
+  const std::optional<Micros> limit =
+      options.seconds ? std::optional<Micros>(toMicros(*options.seconds)) : std::nullopt;
+  while (!session.ended()) {
+    if (limit && director.now() >= *limit) break;
+    if (player) {
+      player->beforeFrame(session, frame);
+      if (player->quitRequested() || session.ended()) break;
+    }
+    session.frame(frame);
+    if (player && player->finished()) break;
+  }
+  session.quit();
+  trace.event("quit");
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/headless/trace.h"
+
+#include <cstdio>
+
+#include "platform/engine/context.h"
+
+namespace engine {
+
+std::string formatTraceTime(Micros micros) {
+  const Micros millis = (micros + 500) / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(millis / 1000),
+                static_cast<long long>(millis % 1000));
+  return text;
+}
+
+std::string formatSceneChange(const std::string& from, const std::string& to,
+                              std::optional<float> fade) {
+  std::string text = from.empty() ? "scene -> " + to : "scene " + from + " -> " + to;
+  if (fade) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, " fade=%.1f", static_cast<double>(*fade));
+    text += seconds;
+  }
+  return text;
+}
+
+void Trace::event(std::string_view text) const {
+  if (!output_) return;
+  std::string line = formatTraceTime(clock_ ? clock_() : 0);
+  line += ' ';
+  line += text;
+  output_(line);
+}
+
+void Trace::attach(Context& context) {
+  Director& director = context.director();
+  clock_ = [&director] { return director.now(); };
+  context.audio().setCallObserver([this](const AudioCall& call) { event(formatAudioCall(call)); });
+  director.setSceneObserver(
+      [this](const std::string& from, const std::string& to, std::optional<float> fade) {
+        event(formatSceneChange(from, to, fade));
+      });
+  context.store().setFlushObserver([this] { event("store flush"); });
+}
+
+std::function<void(std::string_view)> Trace::logSink() {
+  return [this](std::string_view line) { event("log " + std::string(line)); };
+}
+
+std::function<void(const std::string&)> Trace::urlSink() {
+  return [this](const std::string& url) { event("url " + url); };
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/time.h"
+
+namespace engine {
+
+class Context;
+
+// The headless host's readable record of a run: one event a line, virtual time in seconds with
+// three decimals first, e.g. "12.350 audio effect-play \"Correct.mp3\" once id=17".
+class Trace {
+ public:
+  using Output = std::function<void(std::string_view line)>;
+  using Clock = std::function<Micros()>;
+
+  explicit Trace(Output output) : output_(std::move(output)) {}
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+  void event(std::string_view text) const;
+
+  // Hooks the context's audio, scene and store observers to this trace (log and URL lines come
+  // through the context's configuration: see logSink() and urlSink()).
+  void attach(Context& context);
+  std::function<void(std::string_view)> logSink();
+  std::function<void(const std::string&)> urlSink();
+
+ private:
+  Output output_;
+  Clock clock_;
+};
+
+// "12.350": microseconds as seconds, rounded to the millisecond.
+std::string formatTraceTime(Micros micros);
+// "scene -> B", "scene A -> B", "scene A -> B fade=1.0".
+std::string formatSceneChange(const std::string& from, const std::string& to,
+                              std::optional<float> fade);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "platform/host/host_session.h"
+
+namespace engine {
+
+HostSession::HostSession(ContextConfig config, AppFactory makeApp)
+    : context_(std::make_unique<Context>(std::move(config))), app_(makeApp()) {}
+
+HostSession::~HostSession() {
+  quit();
+  // The game's object goes while the engine it talks to still stands.
+  app_.reset();
+  context_.reset();
+}
+
+bool HostSession::start() {
+  return app_->start();
+}
+
+void HostSession::frame(Micros dt) {
+  context_->director().step(dt);
+}
+
+void HostSession::background() {
+  app_->enterBackground();
+  // The process may be killed in the background without another word: nothing written may be lost.
+  context_->store().writePending();
+}
+
+void HostSession::foreground() {
+  app_->enterForeground();
+}
+
+void HostSession::quit() {
+  if (quit_) return;
+  quit_ = true;
+  context_->store().writePending();
+}
+
+bool HostSession::ended() const {
+  return quit_ || context_->director().hasEnded();
+}
+
+}  // namespace engine

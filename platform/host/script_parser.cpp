@@ -1,0 +1,145 @@
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/host/script.h"
+
+namespace engine {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// How each command reads: its word, how many numbers it takes (min..max) and how they land.
+struct Grammar {
+  std::string_view word;
+  Kind kind;
+  std::size_t minNumbers;
+  std::size_t maxNumbers;
+};
+
+constexpr Grammar kGrammar[] = {
+    {"tap", Kind::Tap, 2, 2},
+    {"down", Kind::Down, 2, 2},
+    {"move", Kind::Move, 2, 2},
+    {"up", Kind::Up, 2, 2},
+    {"drag", Kind::Drag, 4, 5},
+    {"wait", Kind::Wait, 1, 1},
+    {"back", Kind::Back, 0, 0},
+    {"background", Kind::Background, 0, 0},
+    {"foreground", Kind::Foreground, 0, 0},
+    {"dump", Kind::Dump, 0, 0},
+    {"quit", Kind::Quit, 0, 0},
+};
+
+std::optional<double> parseNumber(std::string_view word) {
+  double value = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string plural(std::size_t n, const char* word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+// Fills the command from its numbers; returns the reason when they do not fit it.
+std::optional<std::string> applyNumbers(ScriptCommand& command, const std::vector<double>& n) {
+  switch (command.kind) {
+    case Kind::Tap:
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+      command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+      return std::nullopt;
+    case Kind::Drag:
+      command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+      command.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+      if (n.size() == 5) {
+        if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
+          return "drag steps must be a whole number from 1 to 100000";
+        }
+        command.steps = static_cast<int>(n[4]);
+      }
+      return std::nullopt;
+    case Kind::Wait:
+      if (n[0] < 0 || n[0] > 1e6) return "wait needs seconds from 0 to 1000000";
+      command.seconds = n[0];
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The command on one line, or the reason it is not one.
+std::optional<std::string> parseLine(const std::vector<std::string_view>& words,
+                                     ScriptCommand& command) {
+  const Grammar* grammar = nullptr;
+  for (const Grammar& g : kGrammar) {
+    if (g.word == words[0]) grammar = &g;
+  }
+  if (!grammar) return "unknown command \"" + std::string(words[0]) + "\"";
+  command.kind = grammar->kind;
+  const std::size_t count = words.size() - 1;
+  if (count < grammar->minNumbers || count > grammar->maxNumbers) {
+    const std::string expected =
+        grammar->minNumbers == grammar->maxNumbers
+            ? plural(grammar->minNumbers, "number")
+            : std::to_string(grammar->minNumbers) + " or " + plural(grammar->maxNumbers, "number");
+    return std::string(grammar->word) + " takes " + expected + ", got " + std::to_string(count);
+  }
+  std::vector<double> numbers;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    auto value = parseNumber(words[i]);
+    if (!value) return "\"" + std::string(words[i]) + "\" is not a number";
+    numbers.push_back(*value);
+  }
+  return applyNumbers(command, numbers);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error) {
+  std::vector<ScriptCommand> commands;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+      line = line.substr(0, hash);
+    }
+    const auto words = splitWords(line);
+    if (words.empty()) continue;
+    ScriptCommand command;
+    command.line = lineNumber;
+    if (auto reason = parseLine(words, command)) {
+      if (error) *error = "script line " + std::to_string(lineNumber) + ": " + *reason;
+      return std::nullopt;
+    }
+    commands.push_back(command);
+  }
+  return commands;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/log/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/engine/context.h"
+
+namespace engine {
+
+namespace {
+
+// One call is one line: a trailing newline the caller added would otherwise end it twice.
+std::string formatLine(const char* format, std::va_list args) {
+  std::va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length < 0) return format;
+  std::string line(static_cast<std::size_t>(length) + 1, '\0');
+  std::vsnprintf(line.data(), line.size(), format, args);
+  line.resize(static_cast<std::size_t>(length));
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+void Logger::write(std::string_view line) const {
+  if (sink_) sink_(line);
+}
+
+void Logger::printf(const char* format, ...) const {
+  std::va_list args;
+  va_start(args, format);
+  const std::string line = formatLine(format, args);
+  va_end(args);
+  write(line);
+}
+
+void log(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  const std::string line = formatLine(format, args);
+  va_end(args);
+  context().logger().write(line);
+}
+
+}  // namespace engine

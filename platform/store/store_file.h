@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// File operations of the settings store, kept apart so each can be tested on its own.
+
+// The whole file, or none with the reason.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* reason);
+
+// Renames the file to "<file>.corrupt-N" with the first N that is free, so an earlier one is never
+// overwritten. Returns the new path, or none with the reason.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                               std::string* reason);
+
+// Writes "<file>.tmp" in the same folder, fsyncs it, renames it over the file and fsyncs the
+// folder, so the file is either the old one or the new one, never a mix. On failure the old file is
+// untouched.
+bool replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
+                           std::string* reason);
+
+// The temporary file replaceFileAtomically writes before the rename.
+std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
+
+}  // namespace engine

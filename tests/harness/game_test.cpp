@@ -1,0 +1,218 @@
+#include "tests/harness/game_test.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_application.h"
+#include "platform/engine/scene_walk.h"
+#include "platform/headless/recording_audio_device.h"
+#include "platform/headless/temp_folder.h"
+#include "platform/host/script.h"
+
+namespace harness {
+
+namespace {
+
+constexpr engine::Micros kFrame = 16667;  // 1/60 s in whole microseconds
+constexpr int kTouchId = 1;
+
+}  // namespace
+
+GameTest::GameTest()
+    : temp_(std::make_unique<engine::TempFolder>("detective-test")),
+      deviceCalls_(std::make_shared<std::vector<engine::AudioCall>>()) {
+  folder_ = temp_->path();
+  storeFile_ = folder_ / "settings.json";
+}
+
+GameTest::~GameTest() {
+  // The game's object first, then the engine (its scenes go before its services), then the folder.
+  app_.reset();
+  context_.reset();
+}
+
+void GameTest::useWindow(float width, float height) {
+  if (context_) ADD_FAILURE() << "useWindow() must come before the engine context is first used";
+  window_ = {width, height};
+}
+
+void GameTest::writeStoreFile(const std::string& json) {
+  if (context_)
+    ADD_FAILURE() << "writeStoreFile() must come before the engine context is first used";
+  std::ofstream(storeFile_, std::ios::binary | std::ios::trunc) << json;
+}
+
+void GameTest::makeContext() {
+  if (context_) return;
+  engine::ContextConfig config;
+  config.windowSize = window_;
+  config.assetRoot = DETECTIVE_ASSET_DIR;
+  config.storeFile = storeFile_;
+  config.audioDevice = std::make_unique<engine::RecordingAudioDevice>(deviceCalls_);
+  config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
+  config.openURL = [this](const std::string& url) { urls_.push_back(url); };
+  context_ = std::make_unique<engine::Context>(std::move(config));
+  context_->store().setFlushObserver([this] { ++flushes_; });
+}
+
+engine::Context& GameTest::ctx() {
+  makeContext();
+  return *context_;
+}
+
+bool GameTest::start() {
+  makeContext();
+  app_ = makeGameApplication();
+  return app_->start();
+}
+
+void GameTest::runScene(std::unique_ptr<engine::Scene> scene) {
+  ctx().director().runWithScene(std::move(scene));
+}
+
+void GameTest::frame() {
+  ctx().director().step(kFrame);
+}
+
+void GameTest::advance(double seconds) {
+  const engine::Micros total = engine::toMicros(seconds);
+  for (engine::Micros passed = 0; passed < total; passed += kFrame) frame();
+}
+
+double GameTest::now() const {
+  return context_ ? engine::toSeconds(context_->director().now()) : 0.0;
+}
+
+engine::Point GameTest::toWindow(float designX, float designY) {
+  return {designX * window_.width / engine::kDesignSize.width,
+          designY * window_.height / engine::kDesignSize.height};
+}
+
+void GameTest::touchDown(float designX, float designY) {
+  ctx().director().touchBegan(kTouchId, engine::designToView({designX, designY}, window_));
+}
+
+void GameTest::touchMove(float designX, float designY) {
+  ctx().director().touchMoved(kTouchId, engine::designToView({designX, designY}, window_));
+}
+
+void GameTest::touchUp(float designX, float designY) {
+  ctx().director().touchEnded(kTouchId, engine::designToView({designX, designY}, window_));
+}
+
+void GameTest::tap(float designX, float designY) {
+  touchDown(designX, designY);
+  frame();
+  touchUp(designX, designY);
+}
+
+void GameTest::drag(float x1, float y1, float x2, float y2, int steps) {
+  steps = std::max(steps, 1);
+  touchDown(x1, y1);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    frame();
+    touchMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+  }
+  frame();
+  touchUp(x2, y2);
+}
+
+void GameTest::back() {
+  ctx().director().backKey();
+}
+
+void GameTest::background() {
+  if (app_) app_->enterBackground();
+  // As the hosts do: nothing written may be lost while the process sleeps.
+  ctx().store().writePending();
+}
+
+void GameTest::foreground() {
+  if (app_) app_->enterForeground();
+}
+
+engine::Scene* GameTest::scene() {
+  return ctx().director().runningScene();
+}
+
+engine::Layer* GameTest::layer() {
+  engine::Scene* running = scene();
+  if (!running) return nullptr;
+  for (const auto& child : running->children()) {
+    if (auto* found = dynamic_cast<engine::Layer*>(child.get())) return found;
+  }
+  return nullptr;
+}
+
+std::vector<engine::Sprite*> GameTest::findAll(const std::string& picture) {
+  std::vector<engine::Sprite*> found;
+  if (engine::Scene* running = scene()) {
+    for (engine::Sprite* sprite : engine::collectInDrawOrder<engine::Sprite>(*running)) {
+      if (sprite->pictureName() == picture) found.push_back(sprite);
+    }
+  }
+  return found;
+}
+
+engine::Sprite* GameTest::find(const std::string& picture) {
+  auto found = findAll(picture);
+  return found.empty() ? nullptr : found.front();
+}
+
+engine::Label* GameTest::findLabel(const std::string& text) {
+  engine::Scene* running = scene();
+  if (!running) return nullptr;
+  for (engine::Label* label : engine::collectInDrawOrder<engine::Label>(*running)) {
+    if (label->string() == text) return label;
+  }
+  return nullptr;
+}
+
+engine::MenuItem* GameTest::findItem(const std::string& normalPicture) {
+  engine::Scene* running = scene();
+  if (!running) return nullptr;
+  for (engine::MenuItem* item : engine::collectInDrawOrder<engine::MenuItem>(*running)) {
+    if (item->normalImage() && item->normalImage()->pictureName() == normalPicture) return item;
+  }
+  return nullptr;
+}
+
+engine::Point GameTest::designPosition(const engine::Node& node) {
+  return engine::designPositionOf(node, window_);
+}
+
+const std::vector<engine::AudioCall>& GameTest::audioCalls() {
+  return ctx().audio().calls();
+}
+
+std::vector<std::string> GameTest::effectsPlayed() {
+  std::vector<std::string> files;
+  for (const engine::AudioCall& call : audioCalls()) {
+    if (call.kind == engine::AudioCall::Kind::EffectPlay) files.push_back(call.file);
+  }
+  return files;
+}
+
+bool GameTest::logged(const std::string& line) const {
+  return std::find(log_.begin(), log_.end(), line) != log_.end();
+}
+
+std::string GameTest::storeFileText() const {
+  std::ifstream in(storeFile_, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void GameTest::clearRecords() {
+  if (context_) context_->audio().clearCalls();
+  deviceCalls_->clear();
+  log_.clear();
+  urls_.clear();
+  flushes_ = 0;
+}
+
+}  // namespace harness
