@@ -102,8 +102,10 @@ void ParticleSystem::advance(Micros dt) {
   elapsed_ += seconds;
   const int capacity = std::max(0, d.maxParticles);
   const double rate = d.lifespan > 0 ? capacity / static_cast<double>(d.lifespan) : capacity;
-  emitAccumulator_ += rate * seconds;
-  while (emitAccumulator_ >= 1 && static_cast<int>(particles_.size()) < capacity) {
+  emitAccumulator_ += rate * toSeconds(std::max<Micros>(dt, 0));
+  // The tolerance keeps sixty frames of 1/60 s worth exactly one second of particles.
+  constexpr double kEpsilon = 1e-9;
+  while (emitAccumulator_ >= 1 - kEpsilon && static_cast<int>(particles_.size()) < capacity) {
     emitOne();
     emitAccumulator_ -= 1;
   }

@@ -13,6 +13,10 @@
 
 namespace engine_test {
 
+inline engine::Micros seconds(double s) {
+  return engine::toMicros(s);
+}
+
 // A fresh engine context per test: a store file in its own temporary folder, an asset root that
 // does not exist (every picture gets the placeholder size) and captured log lines. Frames of 1/60 s
 // are cut so that 60 of them add up to exactly one second, as the hosts do.

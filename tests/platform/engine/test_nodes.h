@@ -45,10 +45,6 @@ class Ticker : public engine::Node {
   std::vector<engine::Micros> tocks;
 };
 
-inline engine::Micros seconds(double s) {
-  return engine::toMicros(s);
-}
-
 // A layer that writes every touch phase it hears as "began 10,20" (GL coordinates) and "back".
 class TouchLayer : public engine::Layer {
  public:

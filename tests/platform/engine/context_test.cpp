@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine_fixture.h"
+#include "platform/engine/actions.h"
+#include "test_nodes.h"
+
+namespace engine_test {
+namespace {
+
+engine::ContextConfig quietConfig(const std::filesystem::path& folder) {
+  engine::ContextConfig config;
+  config.assetRoot = folder / "none";
+  config.storeFile = folder / "store.json";
+  return config;
+}
+
+class Contexts : public EngineTest {};
+
+TEST_F(Contexts, ANewContextIsCurrentAndPutsTheOldOneBack) {
+  engine::Context* outer = &engine::context();
+  EXPECT_EQ(outer, &ctx());
+  {
+    engine::Context inner(quietConfig(std::filesystem::temp_directory_path() / "engine-inner"));
+    EXPECT_EQ(&engine::context(), &inner);
+    EXPECT_NE(&inner.director(), &ctx().director());
+  }
+  EXPECT_EQ(&engine::context(), outer);
+}
+
+TEST_F(Contexts, OpenUrlGoesToTheHostsHandler) {
+  ctx().host().openURL("more");
+  EXPECT_EQ(urls(), (std::vector<std::string>{"more"}));
+}
+
+TEST_F(Contexts, TheWindowSizeReachesTheDirector) {
+  engine::ContextConfig config = quietConfig(std::filesystem::temp_directory_path() / "engine-win");
+  config.windowSize = {800, 600};
+  engine::Context small(std::move(config));
+  EXPECT_EQ(small.director().winSize(), (engine::Size{800, 600}));
+  EXPECT_EQ(small.director().convertToGL({10, 100}), (engine::Point{10, 500}));
+}
+
+// Leaves a log line when it goes, which needs the context's services still standing.
+class Farewell : public engine::Node {
+ public:
+  ~Farewell() override { engine::context().logger().write("farewell"); }
+  void onExit() override {
+    engine::context().textures().addImage("Bye.png");
+    Node::onExit();
+  }
+};
+
+TEST(ContextTeardown, ScenesGoBeforeTheServices) {
+  std::vector<std::string> lines;
+  {
+    engine::ContextConfig config =
+        quietConfig(std::filesystem::temp_directory_path() / "engine-teardown");
+    config.logSink = [&lines](std::string_view line) { lines.emplace_back(line); };
+    engine::Context context(std::move(config));
+    auto scene = engine::Scene::create("S");
+    auto* node = scene->addChild(std::make_unique<Farewell>());
+    node->runAction(engine::MoveTo::create(5, {1, 1}));
+    context.director().runWithScene(std::move(scene));
+    context.director().replaceScene(engine::Scene::create("Pending"));
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "farewell"), lines.end());
+  EXPECT_FALSE(engine::hasContext());
+}
+
+TEST(ContextDeathTest, AskingWithNoContextAbortsWithAClearMessage) {
+  ASSERT_FALSE(engine::hasContext());
+  EXPECT_DEATH(engine::context(), "no engine context is current");
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine_fixture.h"
+#include "platform/engine/particles.h"
+
+namespace engine_test {
+namespace {
+
+using engine::ParticleDescription;
+using engine::ParticleSystem;
+
+const char* kFullDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<!-- a comment with a > inside -->
+<plist version="1.0">
+<dict>
+  <key>maxParticles</key><integer>25</integer>
+  <key>duration</key><real>2.5</real>
+  <key>particleLifespan</key><real>0.5</real>
+  <key>particleLifespanVariance</key><real>0.1</real>
+  <key>speed</key><real>30</real>
+  <key>speedVariance</key><real>5</real>
+  <key>angle</key><real>45</real>
+  <key>angleVariance</key><real>10</real>
+  <key>startParticleSize</key><real>12</real>
+  <key>finishParticleSize</key><real>2</real>
+  <key>startColorRed</key><real>0.1</real>
+  <key>startColorGreen</key><real>0.2</real>
+  <key>startColorBlue</key><real>0.3</real>
+  <key>startColorAlpha</key><real>0.4</real>
+  <key>finishColorRed</key><real>0.5</real>
+  <key>finishColorGreen</key><real>0.6</real>
+  <key>finishColorBlue</key><real>0.7</real>
+  <key>finishColorAlpha</key><real>0.8</real>
+  <key>sourcePositionVariancex</key><real>7</real>
+  <key>sourcePositionVariancey</key><real>8</real>
+  <key>gravityx</key><real>-3</real>
+  <key>gravityy</key><real>-9.5</real>
+  <key>textureFileName</key><string>spark.png</string>
+  <key>blendAdditive</key><true/>
+  <key>emitterType</key><integer>0</integer>
+</dict>
+</plist>
+)";
+
+TEST(ParticleDescriptionParsing, ReadsEveryKeyItKnows) {
+  ParticleDescription d;
+  std::string error;
+  ASSERT_TRUE(engine::parseParticleDescription(kFullDescription, d, &error)) << error;
+  EXPECT_EQ(d.maxParticles, 25);
+  EXPECT_FLOAT_EQ(d.duration, 2.5f);
+  EXPECT_FLOAT_EQ(d.lifespan, 0.5f);
+  EXPECT_FLOAT_EQ(d.lifespanVariance, 0.1f);
+  EXPECT_FLOAT_EQ(d.speed, 30);
+  EXPECT_FLOAT_EQ(d.speedVariance, 5);
+  EXPECT_FLOAT_EQ(d.angle, 45);
+  EXPECT_FLOAT_EQ(d.angleVariance, 10);
+  EXPECT_FLOAT_EQ(d.startSize, 12);
+  EXPECT_FLOAT_EQ(d.finishSize, 2);
+  EXPECT_EQ(d.startColor, (engine::Color4{0.1f, 0.2f, 0.3f, 0.4f}));
+  EXPECT_EQ(d.finishColor, (engine::Color4{0.5f, 0.6f, 0.7f, 0.8f}));
+  EXPECT_EQ(d.sourceVariance, (engine::Point{7, 8}));
+  EXPECT_EQ(d.gravity, (engine::Point{-3, -9.5f}));
+  EXPECT_EQ(d.textureName, "spark.png");
+}
+
+TEST(ParticleDescriptionParsing, ReadsTheShippedHintDescription) {
+  const std::filesystem::path repo =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+  std::ifstream in(repo / "assets" / "particles" / "hideen_obj_hint_partical.plist");
+  if (!in) GTEST_SKIP() << "the asset source is not next to the tests";
+  std::stringstream text;
+  text << in.rdbuf();
+  ParticleDescription d;
+  std::string error;
+  EXPECT_TRUE(engine::parseParticleDescription(text.str(), d, &error)) << error;
+  EXPECT_GT(d.maxParticles, 0);
+}
+
+TEST(ParticleDescriptionParsing, RefusesBrokenTextAndKeepsTheDescription) {
+  struct Case {
+    const char* what;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"not a property list", "hello world"},
+      {"no closing dict", "<plist><dict><key>speed</key><real>3</real>"},
+      {"value without a number", "<dict><key>speed</key><real>fast</real></dict>"},
+      {"unclosed value", "<dict><key>speed</key><real>3</dict>"},
+      {"value where a key belongs", "<dict><real>3</real></dict>"},
+      {"nested dict", "<dict><key>speed</key><dict></dict></dict>"},
+  };
+  for (const Case& c : cases) {
+    ParticleDescription d;
+    d.speed = 77;
+    std::string error;
+    EXPECT_FALSE(engine::parseParticleDescription(c.text, d, &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_FLOAT_EQ(d.speed, 77) << c.what << ": a failed parse changes nothing";
+  }
+}
+
+class Particles : public EngineTest {
+ protected:
+  static ParticleDescription steady() {
+    ParticleDescription d;
+    d.maxParticles = 40;
+    d.lifespan = 2;  // 20 a second
+    return d;
+  }
+};
+
+TEST_F(Particles, EmitsMaxParticlesPerLifespanAndNeverMore) {
+  ParticleSystem system(steady());
+  system.advance(seconds(0.5));
+  EXPECT_EQ(system.particles().size(), 10u);
+  for (int i = 0; i < 40; ++i) system.advance(seconds(0.1));
+  EXPECT_LE(system.particles().size(), 40u);
+  EXPECT_GE(system.particles().size(), 38u);
+}
+
+TEST_F(Particles, RunsAreDeterministic) {
+  ParticleDescription d = steady();
+  d.speedVariance = 20;
+  d.angleVariance = 180;
+  d.lifespanVariance = 0.5f;
+  ParticleSystem a(d);
+  ParticleSystem b(d);
+  for (int i = 0; i < 50; ++i) {
+    a.advance(seconds(1.0 / 60));
+    b.advance(seconds(1.0 / 60));
+  }
+  ASSERT_EQ(a.particles().size(), b.particles().size());
+  for (std::size_t i = 0; i < a.particles().size(); ++i) {
+    EXPECT_EQ(a.particles()[i].position, b.particles()[i].position);
+    EXPECT_FLOAT_EQ(a.particles()[i].life, b.particles()[i].life);
+  }
+}
+
+TEST_F(Particles, ParticlesMoveAgeAndFadeTowardsTheFinishLook) {
+  ParticleDescription d = steady();
+  d.angle = 0;
+  d.angleVariance = 0;
+  d.speed = 100;
+  d.startSize = 20;
+  d.finishSize = 0;
+  ParticleSystem system(d);
+  system.advance(seconds(0.05));  // emits one
+  ASSERT_EQ(system.particles().size(), 1u);
+  system.advance(seconds(1));
+  const ParticleSystem::Particle& p = system.particles().front();
+  EXPECT_NEAR(p.position.x, 100, 1e-3);
+  EXPECT_NEAR(p.position.y, 0, 1e-3);
+  EXPECT_NEAR(p.size, 10, 1e-3);  // halfway through a two-second life
+  EXPECT_NEAR(p.color.a, 0.5f, 1e-3);
+}
+
+TEST_F(Particles, AFiniteEmitterStopsAndEmptiesOut) {
+  ParticleDescription d = steady();
+  d.duration = 1;
+  ParticleSystem system(d);
+  for (int i = 0; i < 12; ++i) system.advance(seconds(0.1));
+  EXPECT_FALSE(system.isActive());
+  const std::size_t left = system.particles().size();
+  EXPECT_GT(left, 0u);
+  system.advance(seconds(2.5));
+  EXPECT_TRUE(system.particles().empty());
+}
+
+TEST_F(Particles, TheDirectorAdvancesRunningSystemsOnlyWhileUnpaused) {
+  auto later = engine::Scene::create("Later");
+  auto* waiting = later->addChild(std::make_unique<ParticleSystem>(steady()));
+  auto* running = runNewScene()->addChild(std::make_unique<ParticleSystem>(steady()));
+  advance(0.5);
+  EXPECT_EQ(running->particles().size(), 10u);
+  EXPECT_TRUE(waiting->particles().empty()) << "not in the running scene";
+  director().pause();
+  advance(1);
+  EXPECT_EQ(running->particles().size(), 10u);
+  director().resume();
+  director().replaceScene(std::move(later));
+  frame();
+  advance(0.5);
+  EXPECT_GE(waiting->particles().size(), 10u);
+}
+
+TEST_F(Particles, AMissingDescriptionLogsOnceAndUsesTheBuiltInLook) {
+  auto system = ParticleSystem::create("nowhere.plist");
+  EXPECT_EQ(system->description().maxParticles, ParticleDescription{}.maxParticles);
+  EXPECT_EQ(system->describe(), "nowhere.plist");
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_NE(logLines()[0].find("nowhere.plist"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine_test
