@@ -54,12 +54,13 @@ bool insidePlayBand(engine::Point window, float scaleX, float scaleY);
 
 class SearchJudge {
  public:
-  // `hitMark` is the process-wide `negativecount`; it is 0 whenever no touch is being judged.
-  SearchJudge(JudgeRules rules, ChainModel& chains, int& hitMark, int& score, JudgeHooks& hooks)
+  // `hitMarkStore` is the process-wide `negativecount`; it is 0 whenever no touch is being judged.
+  SearchJudge(JudgeRules rules, ChainModel& chains, int& hitMarkStore, int& scoreStore,
+              JudgeHooks& hooks)
       : rules_(std::move(rules)),
         chains_(chains),
-        hitMark_(hitMark),
-        score_(score),
+        hitMark_(hitMarkStore),
+        score_(scoreStore),
         hooks_(hooks) {}
 
   void setBoard(const JudgeBoard& board) { board_ = board; }

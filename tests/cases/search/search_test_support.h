@@ -1,0 +1,110 @@
+#pragma once
+
+// Shared helpers for the first-scene tests: start case N's first scene, tap an object where the
+// player would (its table point, pulled into the play band when its centre lies outside), and walk
+// the chains.
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/game_state.h"
+#include "cases/search/crime_scenes.h"
+#include "tests/harness/game_test.h"
+
+namespace search_test {
+
+using SceneMaker = std::unique_ptr<engine::Scene> (*)();
+
+inline constexpr std::array<SceneMaker, 12> kFirstScenes = {
+    &Crime_Scene_1::scene, &Crime_Scene_2::scene,  &Crime_Scene_3::scene,  &Crime_Scene_4::scene,
+    &Crime_Scene_5::scene, &Crime_Scene_6::scene,  &Crime_Scene_7::scene,  &Crime_Scene_8::scene,
+    &Crime_Scene_9::scene, &Crime_Scene_10::scene, &Crime_Scene_11::scene, &Crime_Scene_12::scene,
+};
+
+inline std::string firstSceneName(int caseNumber) {
+  return "Crime_Scene_" + std::to_string(caseNumber);
+}
+inline std::string secondSceneName(int caseNumber) {
+  return "Crime_Scene_" + std::to_string(caseNumber) + "_2";
+}
+
+inline const search::Row* objectRow(const search::SearchTable& table, std::string_view picture) {
+  for (const auto& row : table.objects) {
+    if (row.picture == picture) return &row;
+  }
+  return nullptr;
+}
+
+inline const search::Row* iconRow(const search::SearchTable& table, std::string_view picture) {
+  for (const auto& row : table.icons) {
+    if (row.picture == picture) return &row;
+  }
+  return nullptr;
+}
+
+// The design point a player taps to find an object: its table point, moved just inside the play
+// band when the centre lies outside it (only the part inside the band can be found).
+inline engine::Point tapPoint(const search::Row& row) {
+  return {std::clamp(row.x, 1.0f, 1023.0f), std::clamp(row.y, 91.0f, 589.0f)};
+}
+
+class SearchTest : public harness::GameTest {
+ protected:
+  SearchScene* startCase(int caseNumber) {
+    ctx();  // the factory below already needs the engine
+    runScene(kFirstScenes[static_cast<std::size_t>(caseNumber - 1)]());
+    frame();
+    return running<SearchScene>();
+  }
+
+  SearchScene* current() { return running<SearchScene>(); }
+
+  void tapDesign(engine::Point p) { tap(p.x, p.y); }
+
+  // Taps the object at its tap point.
+  void tapObject(std::string_view picture) {
+    const search::Row* row = objectRow(current()->table(), picture);
+    ASSERT_NE(row, nullptr) << picture;
+    tapDesign(tapPoint(*row));
+  }
+
+  // Finds all ten targets in chain order: first-tier then follow-up, slot by slot.
+  void findAllTargets() {
+    const search::ChainTable chains = current()->chainTable();
+    for (const auto& slot : chains) {
+      if (!current()->chains().isFound(indexOf(slot.firstObject))) tapObject(slot.firstObject);
+      if (!current()->chains().isFound(indexOf(slot.followObject))) tapObject(slot.followObject);
+    }
+  }
+
+  // Hint-order index of a chain object.
+  int indexOf(std::string_view picture) {
+    const auto& chains = current()->chainTable();
+    for (int slot = 0; slot < search::kSlots; ++slot) {
+      if (chains[static_cast<std::size_t>(slot)].firstObject == picture) {
+        return search::ChainModel::firstTierIndex(slot);
+      }
+      if (chains[static_cast<std::size_t>(slot)].followObject == picture) {
+        return search::ChainModel::followUpIndex(slot);
+      }
+    }
+    ADD_FAILURE() << picture << " is in no chain";
+    return 0;
+  }
+
+  int count(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+  }
+};
+
+// For suites that run over all twelve cases.
+class EveryCase : public SearchTest, public ::testing::WithParamInterface<int> {};
+
+inline std::string caseName(const ::testing::TestParamInfo<int>& info) {
+  return "Case" + std::to_string(info.param);
+}
+
+}  // namespace search_test
