@@ -2,7 +2,10 @@
 // committed manifest loaded once per test program.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +34,44 @@ inline const assets::ManifestEntry* findEntry(const std::string& name) {
   const auto it = std::find_if(entries.begin(), entries.end(),
                                [&](const assets::ManifestEntry& e) { return e.name == name; });
   return it == entries.end() ? nullptr : &*it;
+}
+
+struct Size {
+  double width = 0;
+  double height = 0;
+};
+
+// Size of a picture a test needs; a missing one fails the test that asked for it.
+inline Size sizeOf(const std::string& name) {
+  const assets::ManifestEntry* entry = findEntry(name);
+  if (entry == nullptr) {
+    ADD_FAILURE() << name << " is not in the manifest";
+    return {};
+  }
+  return {static_cast<double>(entry->width), static_cast<double>(entry->height)};
+}
+
+// A picture at its design point (its centre, as the game anchors sprites).
+struct Placed {
+  std::string name;
+  double x = 0;
+  double y = 0;
+};
+
+// Boxes include their borders, so touching boxes count as overlapping.
+inline bool overlaps(const Placed& a, const Placed& b) {
+  const Size sa = sizeOf(a.name);
+  const Size sb = sizeOf(b.name);
+  return std::abs(a.x - b.x) <= (sa.width + sb.width) / 2 &&
+         std::abs(a.y - b.y) <= (sa.height + sb.height) / 2;
+}
+
+// True when `inner` lies wholly inside `outer`.
+inline bool contains(const Placed& outer, const Placed& inner) {
+  const Size so = sizeOf(outer.name);
+  const Size si = sizeOf(inner.name);
+  return std::abs(inner.x - outer.x) + si.width / 2 <= so.width / 2 &&
+         std::abs(inner.y - outer.y) + si.height / 2 <= so.height / 2;
 }
 
 }  // namespace assets_test

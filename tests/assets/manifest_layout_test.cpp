@@ -14,21 +14,10 @@ namespace {
 
 using assets_test::committedManifest;
 using assets_test::findEntry;
-
-struct Size {
-  double width = 0;
-  double height = 0;
-};
-
-// Size of a picture the test needs; a missing one fails the test that asked for it.
-Size sizeOf(const std::string& name) {
-  const assets::ManifestEntry* entry = findEntry(name);
-  if (entry == nullptr) {
-    ADD_FAILURE() << name << " is not in the manifest";
-    return {};
-  }
-  return {static_cast<double>(entry->width), static_cast<double>(entry->height)};
-}
+using assets_test::overlaps;
+using assets_test::Placed;
+using assets_test::Size;
+using assets_test::sizeOf;
 
 double halfHeight(const std::string& name) {
   return sizeOf(name).height / 2;
@@ -132,24 +121,10 @@ TEST(ManifestLayout, PanelIconsFitTheirSlots) {
   }
 }
 
-struct Placed {
-  std::string name;
-  double x = 0;
-  double y = 0;
-};
-
 struct ScreenGroup {
   const char* screen;
   std::vector<Placed> nodes;  // pictures shown together that must not overlap
 };
-
-// Boxes include their borders, so touching boxes count as overlapping.
-bool overlaps(const Placed& a, const Placed& b) {
-  const Size sa = sizeOf(a.name);
-  const Size sb = sizeOf(b.name);
-  return std::abs(a.x - b.x) <= (sa.width + sb.width) / 2 &&
-         std::abs(a.y - b.y) <= (sa.height + sb.height) / 2;
-}
 
 // Inert and active item of every evidence popup, first and second scenes.
 const std::vector<std::pair<std::string, std::string>> kEvidenceItems = {
@@ -278,12 +253,9 @@ TEST(ManifestLayout, PanelsHoldWhatIsShownOnThem) {
       {{"Box.png", 512, 57}, {"Panel_Object_3.png", 771, 54}},
   };
   for (const Holder& h : holders) {
-    const Size outer = sizeOf(h.panel.name);
-    const Size inner = sizeOf(h.content.name);
-    EXPECT_LE(std::abs(h.content.x - h.panel.x) + inner.width / 2, outer.width / 2)
-        << h.content.name << " sticks out of " << h.panel.name << " sideways";
-    EXPECT_LE(std::abs(h.content.y - h.panel.y) + inner.height / 2, outer.height / 2)
-        << h.content.name << " sticks out of " << h.panel.name << " vertically";
+    EXPECT_TRUE(assets_test::contains(h.panel, h.content))
+        << h.content.name << " at (" << h.content.x << ", " << h.content.y << ") sticks out of "
+        << h.panel.name;
   }
 }
 
