@@ -27,10 +27,8 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
   ParticleDescription description;
   const std::optional<std::string> text = context().assets().readText(descriptionFile);
   std::string error;
-  if (!text) {
-    context().logger().printf("particles: cannot read \"%s\", using the built-in look",
-                              descriptionFile.c_str());
-  } else if (!parseParticleDescription(*text, description, &error)) {
+  // A missing file is already reported by the catalog; only a broken one needs a line of its own.
+  if (text && !parseParticleDescription(*text, description, &error)) {
     description = ParticleDescription{};
     context().logger().printf("particles: \"%s\" is not readable (%s), using the built-in look",
                               descriptionFile.c_str(), error.c_str());

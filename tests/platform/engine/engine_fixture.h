@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class EngineTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     engine::ContextConfig config;
-    config.assetRoot = folder_ / "no-assets";
+    config.assetRoot = folder_ / "assets";  // absent until a test writes an asset
     config.storeFile = folder_ / "settings.json";
     config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
     config.openURL = [this](const std::string& url) { urls_.push_back(url); };
@@ -67,6 +68,11 @@ class EngineTest : public ::testing::Test {
   }
   // One step of an arbitrary length, outside the 1/60 s grid.
   void step(double seconds) { director().step(engine::toMicros(seconds)); }
+
+  void writeAsset(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(folder_ / "assets");
+    std::ofstream(folder_ / "assets" / name) << text;
+  }
 
   const std::vector<std::string>& logLines() const { return log_; }
 

@@ -196,5 +196,21 @@ TEST_F(Particles, AMissingDescriptionLogsOnceAndUsesTheBuiltInLook) {
   EXPECT_NE(logLines()[0].find("nowhere.plist"), std::string::npos);
 }
 
+TEST_F(Particles, ABrokenDescriptionLogsOneLineAndUsesTheBuiltInLook) {
+  writeAsset("broken.plist", "<plist><dict><key>speed</key><real>fast</real></dict></plist>");
+  auto system = ParticleSystem::create("broken.plist");
+  EXPECT_FLOAT_EQ(system->description().speed, ParticleDescription{}.speed);
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_NE(logLines()[0].find("broken.plist"), std::string::npos);
+}
+
+TEST_F(Particles, AReadableDescriptionShapesTheSystem) {
+  writeAsset("spark.plist", kFullDescription);
+  auto system = ParticleSystem::create("spark.plist");
+  EXPECT_EQ(system->description().maxParticles, 25);
+  EXPECT_EQ(system->description().textureName, "spark.png");
+  EXPECT_TRUE(logLines().empty());
+}
+
 }  // namespace
 }  // namespace engine_test
