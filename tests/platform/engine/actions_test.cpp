@@ -153,7 +153,9 @@ TEST_F(Actions, AnimateShowsEachFrameForItsDelayAndKeepsTheLast) {
   for (const Expect& e : steps) {
     step(e.stepSeconds);
     elapsed += e.stepSeconds;
-    EXPECT_EQ(running->currentFrame(), e.frame) << "at " << elapsed;
+    if (elapsed < 0.3) {  // the pointer is valid only while the action runs
+      EXPECT_EQ(running->currentFrame(), e.frame) << "at " << elapsed;
+    }
     EXPECT_EQ(sprite->pictureName(), e.picture) << "at " << elapsed;
   }
   EXPECT_EQ(sprite->numberOfRunningActions(), 0);
