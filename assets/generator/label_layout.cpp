@@ -26,10 +26,18 @@ std::vector<std::string_view> splitAtBreaks(std::string_view text) {
   return pieces;
 }
 
-std::optional<LabelLayout> fitAtScale(std::string_view text, int boxWidth, int boxHeight,
-                                      int scale) {
+std::size_t longestPiece(std::string_view text) {
+  std::size_t longest = 0;
+  for (std::string_view piece : splitAtBreaks(text)) longest = std::max(longest, piece.size());
+  return longest;
+}
+
+// `wholeWords` refuses a scale at which some piece between breaks would have to be cut.
+std::optional<LabelLayout> fitAtScale(std::string_view text, int boxWidth, int boxHeight, int scale,
+                                      bool wholeWords) {
   const int maxChars = (boxWidth + scale) / (kGlyphAdvance * scale);
   if (maxChars < 1) return std::nullopt;
+  if (wholeWords && longestPiece(text) > static_cast<std::size_t>(maxChars)) return std::nullopt;
   LabelLayout layout{wrapLabel(text, maxChars), scale, false};
   if (labelHeight(layout.lines, scale) > boxHeight) return std::nullopt;
   return layout;
@@ -72,14 +80,17 @@ std::vector<std::string> wrapLabel(std::string_view text, int maxChars) {
 }
 
 LabelLayout layoutLabel(std::string_view text, int boxWidth, int boxHeight, int maxScale) {
-  for (int scale = std::max(maxScale, 1); scale >= 1; --scale) {
-    if (auto layout = fitAtScale(text, boxWidth, boxHeight, scale)) return *layout;
+  // A smaller label of whole words reads better than a larger one with words cut apart.
+  for (bool wholeWords : {true, false}) {
+    for (int scale = std::max(maxScale, 1); scale >= 1; --scale) {
+      if (auto layout = fitAtScale(text, boxWidth, boxHeight, scale, wholeWords)) return *layout;
+    }
   }
   std::string_view shorter = text;
   constexpr std::string_view kSuffix = ".png";
   if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix)) {
     shorter.remove_suffix(kSuffix.size());
-    if (auto layout = fitAtScale(shorter, boxWidth, boxHeight, 1)) return *layout;
+    if (auto layout = fitAtScale(shorter, boxWidth, boxHeight, 1, false)) return *layout;
   }
   // Tiny pictures: keep the lines that fit, cut to the box width.
   LabelLayout layout;

@@ -1,5 +1,6 @@
 // Fits a file name into a box: picks the largest whole pixel scale of the bitmap font at which the
-// name, wrapped at its natural breaks ('_', '-', ' ', '.'), fits the box.
+// name, wrapped at its natural breaks ('_', '-', ' ', '.'), fits the box, cutting words apart only
+// when no scale fits otherwise.
 #pragma once
 
 #include <string>

@@ -47,6 +47,17 @@ TEST(LabelLayout, PicksTheLargestScaleThatFitsUpToTheCap) {
   EXPECT_EQ(assets::layoutLabel("Map.png", 81, 14, 6).scale, 1);
 }
 
+TEST(LabelLayout, PrefersASmallerScaleToCuttingWordsApart) {
+  // At scale 2 a 50-pixel box holds 4 characters a line and would cut "Real_" apart;
+  // scale 1 holds 8 and keeps every piece whole.
+  const auto layout = assets::layoutLabel("Real_Obj_3_9.png", 50, 50, 3);
+  EXPECT_EQ(layout.scale, 1);
+  EXPECT_EQ(layout.lines, (std::vector<std::string>{"Real_", "Obj_3_9.", "png"}));
+  // With no whole-word layout at all, words are cut rather than the label dropped.
+  EXPECT_EQ(assets::layoutLabel("Lockkkk.png", 26, 40, 1).lines,
+            (std::vector<std::string>{"Lock", "kkk.", "png"}));
+}
+
 TEST(LabelLayout, TinyPicturesDropTheSuffixThenClip) {
   // Three lines do not fit 20 pixels; two do once ".png" is gone.
   const auto small = assets::layoutLabel("Time-Icon.png", 30, 20, 3);
