@@ -80,7 +80,7 @@ bool HelloWorld::init() {
 
   auto& audio = engine::context().audio();
   audio.stopAllEffects();
-  audio.playBackgroundMusic("BG_music.mp3", true);
+  audio.playBackgroundMusic(kit::kMenuMusic, true);
   audio.playEffect("main screen button.mp3");
   applySoundSetting();
 

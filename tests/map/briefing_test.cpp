@@ -69,19 +69,33 @@ TEST_F(BriefingTest, BriefingCoversTheMapAndSwitchesItsTouchOff) {
   EXPECT_EQ(effectCount("other button.mp3"), 0);
 }
 
-TEST_F(BriefingTest, CasePlayDuringPartOneStopsItsSoundAndLaunchesAfterOneSecond) {
+TEST_F(BriefingTest, CasePlayStopsTheTalkAtOnceAndLaunchesAfterOneSecond) {
   ASSERT_NE(openMapAt(0, 1), nullptr);
   popupTapped = openBriefing(1);
-  advanceTo(0.7 + 4.6);
+  advanceTo(1.5);
   ASSERT_EQ(activeEffects(kTalk), 1);
   clearRecords();
   pressCasePlay();
   EXPECT_EQ(activeEffects(kTalk), 0);
   EXPECT_EQ(effectCount("other button.mp3"), 1);
   EXPECT_TRUE(map->isTouchEnabled());
-  // Part two still falls due before the case starts, and nothing on the map stops its sound.
+  advanceTo(2.45);
+  EXPECT_EQ(scene()->name(), "Map_View");
+  advanceTo(2.6);
+  EXPECT_EQ(scene()->name(), "Crime_Scene_1");
+}
+
+TEST_F(BriefingTest, PartTwoFallingDueBeforeTheLaunchStillStartsItsSound) {
+  ASSERT_NE(openMapAt(0, 1), nullptr);
+  popupTapped = openBriefing(1);
+  advanceTo(0.7 + 4.6);
+  clearRecords();
+  pressCasePlay();
+  advanceTo(5.65);
+  EXPECT_EQ(effectCount(kTalk), 0);
   advanceTo(5.75);
   EXPECT_EQ(effectCount(kTalk), 1);
+  // Nothing on the map stops it before the case replaces the map.
   advanceTo(6.25);
   EXPECT_EQ(scene()->name(), "Map_View");
   EXPECT_EQ(activeEffects(kTalk), 1);
@@ -173,7 +187,7 @@ TEST(CaseLaunchTable, NamesTheFirstSceneOfEachCaseAndNothingElse) {
   for (int n : {-1, 0, 13}) EXPECT_EQ(firstScene(n), nullptr) << n;
 }
 
-class CaseLaunchTest : public harness::GameTest {};
+class CaseLaunchTest : public MapTest {};
 
 TEST_F(CaseLaunchTest, EachFactoryMakesTheSceneItIsListedUnder) {
   for (int n = 1; n <= 12; ++n) {

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "harness/game_test.h"
-#include "map/map_view.h"
+#include "map_test_support.h"
 #include "title/hello_world.h"
 
 namespace {
@@ -41,13 +40,9 @@ const LookCase kLooks[] = {
     {"Case12Done", 12, 1, 1, 2, true, {758, 341}, {757, 348}},
 };
 
-class MapLookTest : public harness::GameTest, public testing::WithParamInterface<LookCase> {
+class MapLookTest : public MapTest, public testing::WithParamInterface<LookCase> {
  protected:
-  Map_View* openMap() {
-    Level = GetParam().level;
-    Current_Level_Int = GetParam().currentLevel;
-    return runScreen<Map_View>();
-  }
+  Map_View* openMap() { return openMapAt(GetParam().level, GetParam().currentLevel); }
   static bool drawn(const engine::Node& node) {
     return node.isVisibleInTree() && node.scaleX() != 0 && node.scaleY() != 0;
   }
@@ -57,8 +52,7 @@ class MapLookTest : public harness::GameTest, public testing::WithParamInterface
 };
 
 TEST_P(MapLookTest, LightsTheOpenCasesAndLocksTheRest) {
-  Map_View* map = openMap();
-  ASSERT_NE(map, nullptr);
+  ASSERT_NE(openMap(), nullptr);
   const LookCase& look = GetParam();
   for (int n = 1; n <= 12; ++n) {
     EXPECT_EQ(map->caseIcon(n)->opacity(), n <= look.lastLitIcon ? 255 : 200) << "icon " << n;
@@ -70,8 +64,7 @@ TEST_P(MapLookTest, LightsTheOpenCasesAndLocksTheRest) {
 }
 
 TEST_P(MapLookTest, ArrowBobsOverTheNextCase) {
-  Map_View* map = openMap();
-  ASSERT_NE(map, nullptr);
+  ASSERT_NE(openMap(), nullptr);
   const LookCase& look = GetParam();
   EXPECT_EQ(drawn(*map->arrow()), look.arrowShown);
   if (!look.arrowShown) return;
@@ -94,7 +87,7 @@ TEST_P(MapLookTest, ArrowBobsOverTheNextCase) {
 
 INSTANTIATE_TEST_SUITE_P(CasesDone, MapLookTest, testing::ValuesIn(kLooks), lookName);
 
-class MapScreenTest : public harness::GameTest {};
+class MapScreenTest : public MapTest {};
 
 TEST_F(MapScreenTest, EveryMapCallsTheAdHookAndPlaysTheMapMusic) {
   ASSERT_NE(runScreen<Map_View>(), nullptr);
@@ -108,7 +101,7 @@ TEST_F(MapScreenTest, EveryMapCallsTheAdHookAndPlaysTheMapMusic) {
 TEST_F(MapScreenTest, FirstCaseDoneGlidesTheArrowInOneAndAHalfSeconds) {
   Level = 1;
   Current_Level_Int = 2;
-  Map_View* map = runScreen<Map_View>();
+  map = runScreen<Map_View>();
   // A two-second glide would still be some 15 units short here.
   advance(1.52);
   const engine::Point at = designPosition(*map->arrow());
@@ -167,14 +160,14 @@ TEST_F(MapScreenTest, ShutterOpensInPointEightSeconds) {
 TEST_F(MapScreenTest, ProgressLabelWaitsAtTheOriginWithTheFirstCopy) {
   getRewords_1 = 4;
   getRewords_2 = 7;
-  Map_View* map = runScreen<Map_View>();
+  map = runScreen<Map_View>();
   EXPECT_EQ(map->rewardLabel()->string(), "4 / 3");
   EXPECT_EQ(map->rewardLabel()->position(), (engine::Point{0, 0}));
   EXPECT_EQ(map->rewardLabel()->zOrder(), 10000);
 }
 
 TEST_F(MapScreenTest, PopupsNoticesAndRewardSpotsStartOutOfSight) {
-  Map_View* map = runScreen<Map_View>();
+  map = runScreen<Map_View>();
   for (int n = 1; n <= 12; ++n) {
     EXPECT_EQ(map->casePopup(n)->scaleX(), 0.0f) << n;
     EXPECT_EQ(map->rewardSpot(n)->zOrder(), -1) << n;

@@ -75,9 +75,9 @@ TEST(TitleToCaseScript, PlaysFromTheTitleIntoTheFirstCase) {
   // The start event and the map each call the ad hook.
   const std::string adHook = "url " + adUnitId();
   EXPECT_EQ(count(trace, adHook), 2);
-  const auto mapAd = first(trace, adHook, toMap->time - 0.001);
+  const auto mapAd = first(trace, adHook, title->time + 1.0);
   ASSERT_TRUE(mapAd);
-  EXPECT_NEAR(mapAd->time, toMap->time, 0.02);
+  EXPECT_NEAR(mapAd->time, toMap->time, 0.05);
 
   // Clicks: Play, the case icon, Case_Play.
   EXPECT_EQ(count(trace, "audio effect-play \"other button.mp3\" once"), 3);

@@ -15,6 +15,8 @@ constexpr const char* kClick = "other button.mp3";
 class TitleTest : public harness::GameTest {
  protected:
   void SetUp() override {
+    resetGameState();
+    ctx();
     title = runScreen<HelloWorld>();
     ASSERT_NE(title, nullptr);
     started = now();
@@ -90,14 +92,16 @@ TEST_F(TitleTest, TapWherePlayWillBeBeforeItRisesHitsNothing) {
 }
 
 TEST_F(TitleTest, TapOnPlayWhileItRisesCounts) {
-  advanceTo(4.4);
+  advanceTo(4.6);
   engine::Sprite* play = find("Play.png");
   const engine::Point rising = designPosition(*play);
   ASSERT_GT(rising.y, -285.0f);
   ASSERT_LT(rising.y, 270.0f);
   clearRecords();
-  tap(rising.x, rising.y);
+  // The upper part of Play, clear of More rising below it.
+  tap(rising.x, rising.y + 40);
   EXPECT_EQ(clicks(), 1);
+  EXPECT_TRUE(urls().empty());
   advance(2.2);
   EXPECT_NE(running<Map_View>(), nullptr);
 }
@@ -124,11 +128,10 @@ TEST_F(TitleTest, PlayPulsesClosesTheShutterAndOpensTheMapAfterTwoPointOneSecond
   for (const Panel& panel : panels) {
     EXPECT_TRUE(near(designPosition(*find(panel.picture)), panel.closed)) << panel.picture;
   }
-  // The pulse ends at the uniform mean scale.
-  EXPECT_FLOAT_EQ(find("Play.png")->scaleX(), 1.0f);
-
   advance(2.05 - (now() - tapped));
   EXPECT_EQ(running<HelloWorld>(), title);
+  // The pulse ends at the uniform mean scale.
+  EXPECT_FLOAT_EQ(find("Play.png")->scaleX(), 1.0f);
   advance(2.15 - (now() - tapped));
   EXPECT_NE(running<Map_View>(), nullptr);
   EXPECT_EQ(scene()->name(), "Map_View");
@@ -207,7 +210,13 @@ TEST_F(TitleTest, BackKeyQuitsWhileTheShutterCloses) {
 }
 
 // A title made while sound is off shows the muted toggle and keeps both volumes at 0.
-class MutedTitleTest : public harness::GameTest {};
+class MutedTitleTest : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    resetGameState();
+    ctx();
+  }
+};
 
 TEST_F(MutedTitleTest, TitleMadeWithSoundOffStartsMuted) {
   sound = 0;
