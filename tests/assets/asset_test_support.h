@@ -7,10 +7,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "generator/rgba_image.h"
 #include "manifest_reader.h"
+
+namespace assets {
+
+// Lets GoogleTest show colours as (r, g, b, a) in failure messages.
+inline void PrintTo(const Rgba& c, std::ostream* out) {
+  *out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ", " << int{c.a} << ")";
+}
+
+}  // namespace assets
 
 namespace assets_test {
 

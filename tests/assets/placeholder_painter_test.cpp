@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -108,6 +110,27 @@ TEST(RolePalette, EveryRoleHasItsOwnColourAndADarkerBorder) {
     EXPECT_LE(border.r + border.g + border.b, style.fill.r + style.fill.g + style.fill.b);
   }
   EXPECT_EQ(assets::styleForRole("no such role").role, "misc");
+}
+
+// The desktop smoke test reads the colours from the README's table, so it must not drift.
+TEST(RolePalette, ReadmeColourTableMatchesThePalette) {
+  std::ifstream in(assets_test::sourceAssetDir() / "README.md");
+  ASSERT_TRUE(in) << "assets/README.md is missing";
+  const std::regex row(R"(^\| `(\w+)` \| \((\d+), (\d+), (\d+)\) \| (\d+) \|)");
+  std::map<std::string, assets::Rgba> documented;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, row)) continue;
+    const auto channel = [&](int i) { return static_cast<std::uint8_t>(std::stoi(m[i].str())); };
+    documented[m[1].str()] = {channel(2), channel(3), channel(4), channel(5)};
+  }
+  EXPECT_EQ(documented.size(), assets::roleStyles().size());
+  for (const assets::RoleStyle& style : assets::roleStyles()) {
+    const auto it = documented.find(std::string(style.role));
+    ASSERT_NE(it, documented.end()) << style.role << " is missing from the README table";
+    EXPECT_EQ(it->second, style.fill) << style.role;
+  }
 }
 
 TEST(RolePalette, FullScreenBackgroundsAreMidDark) {
