@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/audio/audio_device.h"
+#include "platform/sdl/context_lookups.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_paths.h"
 #include "platform/sdl/display.h"
@@ -53,10 +54,7 @@ std::optional<std::vector<ScriptCommand>> readScript(const std::filesystem::path
 
 std::unique_ptr<AudioDevice> openSound(MixerAudioDevice** mixer) {
   std::string error;
-  auto lookup = [](const std::string& name) -> std::optional<std::filesystem::path> {
-    return hasContext() ? context().assets().soundFile(name) : std::nullopt;
-  };
-  if (auto device = MixerAudioDevice::open(lookup, hostLog, &error)) {
+  if (auto device = MixerAudioDevice::open(currentContextSounds(), hostLog, &error)) {
     *mixer = device.get();
     return device;
   }
@@ -153,10 +151,13 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   HostSession session(std::move(config), std::move(makeApp));
   Context& engine = session.context();
 
-  SdlCanvas canvas(
-      display->renderer(),
-      {[&engine](const std::string& name) { return engine.assets().resolve(name); },
-       [&engine](const std::string& family) { return engine.assets().fontFile(family); }, hostLog});
+  SdlCanvas canvas(display->renderer(), canvasLookups(engine, hostLog));
+  // Scene changes on stderr tell a player (or a test driving the window) where the game is.
+  engine.director().setSceneObserver(
+      [](const std::string& from, const std::string& to, std::optional<float> fade) {
+        hostLog("scene " + (from.empty() ? std::string("(start)") : from) + " -> " + to +
+                (fade ? " fade=" + std::to_string(*fade) : std::string()));
+      });
   if (!session.start()) {
     hostLog("the game could not start");
     session.quit();

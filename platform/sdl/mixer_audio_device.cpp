@@ -68,9 +68,8 @@ void MixerAudioDevice::reportOnce(const std::string& file, const std::string& li
 }
 
 std::optional<std::filesystem::path> MixerAudioDevice::resolve(const std::string& file) {
-  auto path = lookup_ ? lookup_(file) : std::nullopt;
-  if (!path) reportOnce(file, "sound " + file + " is missing; it is not played");
-  return path;
+  // The asset catalog reports a missing file itself, once per name.
+  return lookup_ ? lookup_(file) : std::nullopt;
 }
 
 void MixerAudioDevice::playMusic(const std::string& file, bool loop) {

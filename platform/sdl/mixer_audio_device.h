@@ -46,7 +46,7 @@ class MixerAudioDevice : public AudioDevice {
   void onChannelDone(int channel);
   Mix_Chunk* chunk(const std::string& file);
   int freeChannel();
-  // The sound's file; a missing one is reported once per name.
+  // The sound's file, if there is one.
   std::optional<std::filesystem::path> resolve(const std::string& file);
   void reportOnce(const std::string& file, const std::string& line);
 

@@ -58,10 +58,9 @@ TTF_Font* TextCache::font(const std::string& family, int pixelSize) {
   const auto path = fontLookup_ ? fontLookup_(family) : std::nullopt;
   FontHandle opened;
   if (path) opened.reset(TTF_OpenFont(path->c_str(), pixelSize));
-  if (!opened && reported_.insert(family).second && log_) {
-    log_(path ? "font " + family + " cannot be opened: " + TTF_GetError()
-              : "font " + family + " is missing; its labels are not drawn");
-  }
+  // A missing font has been reported by the asset catalog; one that does not open is reported here.
+  if (path && !opened && reported_.insert(family).second && log_)
+    log_("font " + family + " cannot be opened: " + TTF_GetError());
   return fonts_.emplace(key, std::move(opened)).first->second.get();
 }
 

@@ -1,0 +1,165 @@
+// CPU time to draw one frame of a busy search screen (about 60 sprites and 10 labels, like a search
+// with its HUD) at 1024 x 768 with SDL's software renderer, under the offscreen video driver unless
+// another one is asked for. Target: under 4 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/context.h"
+#include "platform/engine/label.h"
+#include "platform/engine/layer.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/sdl/context_lookups.h"
+#include "platform/sdl/display.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_runtime.h"
+
+namespace {
+
+constexpr engine::Size kWindow{1024, 768};
+
+struct Placed {
+  const char* picture;
+  float x, y, scale;
+};
+
+// A search as the player sees it: background and decoration, the two HUD bars with their buttons,
+// the object box with five icons, and the hidden objects (some twice, as decoy copies).
+const std::vector<Placed>& busySprites() {
+  static const std::vector<Placed> sprites = [] {
+    std::vector<Placed> list = {
+        {"Case_1_Bg.png", 512, 384, 1},  {"Case_1_Decorate_Object.png", 512, 384, 1},
+        {"Top_Panal.png", 512, 730, 1},  {"Bottom-Panel.png", 512, 56, 1},
+        {"Box.png", 512, 50, 1},         {"Hint-Button.png", 961, 64, 1},
+        {"Pause_Button.png", 60, 63, 1}, {"Sound_On.png", 960, 730, 1},
+    };
+    for (int i = 0; i < 5; ++i) list.push_back({"Belt_img_icon.png", 300.0f + 100 * i, 50, 1});
+    for (int i = 0; i < 47; ++i) {
+      static const char* kObjects[] = {
+          "Real_Obj_7_1.png", "Real_Obj_7_2.png",  "Real_Obj_7_3.png",  "Real_Obj_7_4.png",
+          "Real_Obj_7_5.png", "Real_Obj_7_6.png",  "Real_Obj_7_7.png",  "Real_Obj_7_8.png",
+          "Real_Obj_7_9.png", "Real_Obj_7_10.png", "Real_Obj_7_11.png", "Real_Obj_7_12.png"};
+      list.push_back({kObjects[i % 12], 80.0f + (i * 97) % 880, 120.0f + (i * 61) % 440,
+                      0.8f + 0.1f * (i % 4)});
+    }
+    return list;
+  }();
+  return sprites;
+}
+
+struct LabelSpec {
+  const char* text;
+  const char* font;
+  float size, x, y;
+};
+
+const LabelSpec kLabels[] = {
+    {"00:42", "SnowForSanta", 34, 512, 730},  {"Score : 120", "AlphaMaleModern", 30, 200, 730},
+    {"5", "Times New Roman", 26, 985, 40},    {"+10", "AlphaMaleModern", 40, 400, 400},
+    {"-5", "AlphaMaleModern", 40, 600, 300},  {"Case 7", "SnowForSanta", 44, 512, 640},
+    {"Hint", "Times New Roman", 20, 961, 95}, {"Objects", "Times New Roman", 22, 120, 100},
+    {"Find", "SnowForSanta", 28, 850, 600},   {"Level 7", "AlphaMaleModern", 24, 120, 730},
+};
+
+struct World {
+  std::unique_ptr<engine::sdl::SdlRuntime> runtime;
+  std::unique_ptr<engine::sdl::Display> display;
+  std::unique_ptr<engine::Context> context;
+  std::unique_ptr<engine::sdl::SdlCanvas> canvas;
+  engine::Label* clock = nullptr;
+};
+
+std::unique_ptr<World> makeWorld(std::string* error) {
+  auto world = std::make_unique<World>();
+  world->runtime = engine::sdl::SdlRuntime::start(error);
+  if (!world->runtime) return nullptr;
+  world->display = engine::sdl::Display::open({kWindow, "draw bench", true, false}, error);
+  if (!world->display) return nullptr;
+  engine::ContextConfig config;
+  config.windowSize = kWindow;
+  config.assetRoot = DETECTIVE_ASSET_OUTPUT_DIR;
+  config.storeFile =
+      std::filesystem::temp_directory_path() / "detective-draw-bench" / "settings.json";
+  world->context = std::make_unique<engine::Context>(std::move(config));
+  engine::Context& engine = *world->context;
+  world->canvas = std::make_unique<engine::sdl::SdlCanvas>(
+      world->display->renderer(), engine::sdl::canvasLookups(engine, [](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+      }));
+
+  auto scene = engine::Scene::create("DrawBench");
+  auto layer = std::make_unique<engine::Layer>();
+  layer->init();
+  for (const Placed& p : busySprites()) {
+    auto sprite = engine::Sprite::create(p.picture);
+    sprite->setPosition(p.x, p.y);
+    sprite->setScale(p.scale);
+    layer->addChild(std::move(sprite));
+  }
+  for (const LabelSpec& l : kLabels) {
+    auto label = engine::Label::create(l.text, l.font, l.size);
+    label->setPosition(l.x, l.y);
+    engine::Label* added = layer->addChild(std::move(label), 10);
+    if (!world->clock) world->clock = added;
+  }
+  scene->addChild(std::move(layer));
+  engine.director().runWithScene(std::move(scene));
+  engine.director().step(16'667);
+  return world;
+}
+
+void drawFrame(World& world) {
+  std::string error;
+  world.display->beginFrame(world.context->director().winSize(), &error);
+  world.context->director().draw(*world.canvas);
+  world.display->compose();
+  world.display->present();
+}
+
+// Steady: every text is already rendered, as in most frames.
+void drawBusySearchFrame(benchmark::State& state, World& world) {
+  drawFrame(world);  // the first frame decodes the pictures and renders the texts
+  for (auto _ : state) drawFrame(world);
+  state.counters["sprites"] = static_cast<double>(busySprites().size());
+  state.counters["labels"] = static_cast<double>(std::size(kLabels));
+}
+
+// The clock label changes every frame, so one text is rendered again each time (the worst case; the
+// game's clock changes once a second).
+void drawBusySearchFrameWithChangingClock(benchmark::State& state, World& world) {
+  int tick = 0;
+  for (auto _ : state) {
+    world.clock->setString("00:" + std::to_string(10 + tick++ % 50));
+    drawFrame(world);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  auto world = makeWorld(&error);
+  if (!world) {
+    std::fprintf(stderr, "draw bench: %s\n", error.c_str());
+    return 1;
+  }
+  World& drawn = *world;
+  benchmark::RegisterBenchmark("DrawBusySearchFrame", [&drawn](benchmark::State& state) {
+    drawBusySearchFrame(state, drawn);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(
+      "DrawBusySearchFrameWithChangingClock",
+      [&drawn](benchmark::State& state) { drawBusySearchFrameWithChangingClock(state, drawn); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
