@@ -59,37 +59,58 @@ TEST(ManifestContent, OverlaysAreSeeThrough) {
   }
 }
 
-TEST(ManifestLayout, ShutterPanelsMeetWhenClosedAndClearTheWindowWhenOpen) {
-  const Size up = sizeOf("Up_panal.png");
-  const Size down = sizeOf("Down_Panal.png");
-  for (const Size& panel : {up, down}) EXPECT_GE(panel.width, 1024);
-  // Closed: Up_panal centred at y 193 and Down_Panal at y 575 leave no gap between them and
-  // reach the window's bottom and top edges.
-  EXPECT_GE(193 + up.height / 2, 575 - down.height / 2);
-  EXPECT_LE(193 - up.height / 2, 0);
-  EXPECT_GE(575 + down.height / 2, 768);
-  // Open: at y -193 and 1236 they lie entirely outside the window.
-  EXPECT_LE(-193 + up.height / 2, 0);
-  EXPECT_GE(1236 - down.height / 2, 768);
-  // Please-wait moves between y 348 and -348 and must leave the window when open.
-  EXPECT_LE(sizeOf("Please-wait.png").height, 690);
+// One constrained picture: where the game puts it and the rule its size must keep there.
+struct SizeRule {
+  const char* picture;
+  const char* rule;
+  bool (*holds)(Size);
+};
+
+// Vertical extents follow from the design point the game gives each picture (its centre).
+constexpr SizeRule kSizeRules[] = {
+    {"Up_panal.png", "spans the window width", [](Size s) { return s.width >= 1024; }},
+    {"Down_Panal.png", "spans the window width", [](Size s) { return s.width >= 1024; }},
+    {"Up_panal.png", "closed at y 193 reaches the bottom edge",
+     [](Size s) { return 193 - s.height / 2 <= 0; }},
+    {"Down_Panal.png", "closed at y 575 reaches the top edge",
+     [](Size s) { return 575 + s.height / 2 >= 768; }},
+    {"Up_panal.png", "open at y -193 is wholly below the window",
+     [](Size s) { return -193 + s.height / 2 <= 0; }},
+    {"Down_Panal.png", "open at y 1236 is wholly above the window",
+     [](Size s) { return 1236 - s.height / 2 >= 768; }},
+    {"Please-wait.png", "at most 690 high, so open at y -348 it has left the window",
+     [](Size s) { return s.height <= 690; }},
+    {"Play.png", "waiting at y -285 is wholly below the window",
+     [](Size s) { return s.height / 2 < 285; }},
+    {"More.png", "waiting at y -198 is wholly below the window",
+     [](Size s) { return s.height / 2 < 198; }},
+    {"Type_1.png", "waiting at y 820 is wholly above the window",
+     [](Size s) { return 820 - s.height / 2 > 768; }},
+    {"Hint-Button.png", "at y 64 ends below the play band (y 90)",
+     [](Size s) { return 64 + s.height / 2 < 90; }},
+    {"Pause_Button.png", "at y 63 ends below the play band (y 90)",
+     [](Size s) { return 63 + s.height / 2 < 90; }},
+    {"Top_Panal.png", "at y 625 starts at or above the play band's top (y 590)",
+     [](Size s) { return 625 - s.height / 2 <= 590; }},
+    {"Real_Obj_3_5.png", "centred at y 600 reaches down into the play band",
+     [](Size s) { return 600 - s.height / 2 < 590; }},
+    {"Real_Obj_3_3.png", "centred at y 87 reaches up into the play band",
+     [](Size s) { return 87 + s.height / 2 > 90; }},
+};
+
+TEST(ManifestLayout, ConstrainedPicturesKeepTheirRules) {
+  for (const SizeRule& rule : kSizeRules) {
+    const Size size = sizeOf(rule.picture);
+    EXPECT_TRUE(rule.holds(size)) << rule.picture << " (" << size.width << " x " << size.height
+                                  << ") breaks: " << rule.rule;
+  }
 }
 
-TEST(ManifestLayout, TitleButtonsOverlapOnScreenAndHideBelowTheWindow) {
-  // Shown at (512, 270) and (512, 180) the two buttons touch each other.
+TEST(ManifestLayout, PairedPicturesMeetWhereTheGameNeedsThem) {
+  // The closed shutter leaves no gap between its halves at y 193 and y 575.
+  EXPECT_GE(193 + halfHeight("Up_panal.png"), 575 - halfHeight("Down_Panal.png"));
+  // Play at (512, 270) and More at (512, 180) touch, so one tap can hit both.
   EXPECT_GT(halfHeight("Play.png") + halfHeight("More.png"), 270 - 180);
-  // Before they slide in they wait at y -285 and y -198, wholly below the window.
-  EXPECT_LT(halfHeight("Play.png"), 285);
-  EXPECT_LT(halfHeight("More.png"), 198);
-  // The upper title waits at y 820, wholly above the window.
-  EXPECT_GT(820 - halfHeight("Type_1.png"), 768);
-}
-
-TEST(ManifestLayout, HudButtonsStayBelowThePlayBandAndTheTopBarAboveIt) {
-  // The play band is 90 < y < 590: a tap on the hint or pause button is never a find or miss.
-  EXPECT_LT(64 + halfHeight("Hint-Button.png"), 90);
-  EXPECT_LT(63 + halfHeight("Pause_Button.png"), 90);
-  EXPECT_LE(625 - halfHeight("Top_Panal.png"), 590);
 }
 
 TEST(ManifestLayout, SearchObjectsAreComfortablyTappable) {
@@ -104,11 +125,6 @@ TEST(ManifestLayout, SearchObjectsAreComfortablyTappable) {
     EXPECT_LE(entry.height, 110) << entry.name;
   }
   EXPECT_GT(objects, 100);
-}
-
-TEST(ManifestLayout, ObjectsCentredOutsideThePlayBandStillReachIntoIt) {
-  EXPECT_LT(600 - halfHeight("Real_Obj_3_5.png"), 590);
-  EXPECT_GT(87 + halfHeight("Real_Obj_3_3.png"), 90);
 }
 
 TEST(ManifestLayout, PanelIconsFitTheirSlots) {
