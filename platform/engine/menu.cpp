@@ -78,8 +78,9 @@ MenuItem* Menu::itemAt(Point worldPoint) const {
   if (!isVisibleInTree() || worldScaleX() == 0 || worldScaleY() == 0) return nullptr;
   const auto& items = children();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {  // topmost first
-    auto* item = dynamic_cast<MenuItem*>(it->get());
-    if (!item || !item->isVisible() || item->scaleX() == 0 || item->scaleY() == 0) continue;
+    if ((*it)->inputRole() != InputRole::MenuItem) continue;
+    auto* item = static_cast<MenuItem*>(it->get());
+    if (!item->isVisible() || item->scaleX() == 0 || item->scaleY() == 0) continue;
     if (item->worldBoundingBox().contains(worldPoint)) return item;
   }
   return nullptr;

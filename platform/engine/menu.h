@@ -17,6 +17,7 @@ using MenuCallback = std::function<void(MenuItem* sender)>;
 // size is the normal picture's.
 class MenuItem : public Node {
  public:
+  MenuItem() { setInputRole(InputRole::MenuItem); }
   static std::unique_ptr<MenuItem> create(const std::string& normalPicture,
                                           const std::string& selectedPicture,
                                           MenuCallback callback = {});

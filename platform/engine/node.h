@@ -135,6 +135,11 @@ class Node {
   }
   void unscheduleAllCallbacks();
 
+  // What input dispatch looks for, so it can walk a tree without a cast per node. Set once by the
+  // engine classes that take input.
+  enum class InputRole : std::uint8_t { None, Menu, MenuItem, Layer };
+  InputRole inputRole() const { return inputRole_; }
+
   // Introspection for dumps and tests
   // ---------------------------------------------------------------------
   virtual std::string kind() const { return "node"; }
@@ -157,6 +162,7 @@ class Node {
   // For engine nodes that manage their own children (a menu item's pictures); the game never
   // removes.
   std::unique_ptr<Node> removeChild(Node* child);
+  void setInputRole(InputRole role) { inputRole_ = role; }
 
  private:
   void attachChild(std::unique_ptr<Node> child, int z);
@@ -177,6 +183,7 @@ class Node {
   std::uint64_t arrival_ = 0;
   int tag_ = -1;
   bool running_ = false;
+  InputRole inputRole_ = InputRole::None;
   std::uint64_t nextChildArrival_ =
       0;  // arrival stamps only order siblings, so each parent counts its own
 };

@@ -27,4 +27,14 @@ std::vector<T*> collectInDrawOrder(Node& root) {
   return found;
 }
 
+// Every node of an input role in the tree, in draw order.
+template <class T>
+std::vector<T*> collectInDrawOrder(Node& root, Node::InputRole role) {
+  std::vector<T*> found;
+  forEachInDrawOrder(root, [&found, role](Node& node) {
+    if (node.inputRole() == role) found.push_back(static_cast<T*>(&node));
+  });
+  return found;
+}
+
 }  // namespace engine

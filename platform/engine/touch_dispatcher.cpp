@@ -23,7 +23,17 @@ void TouchDispatcher::began(Scene* scene, const Touch& touch) {
   }
   if (!scene) return;
 
-  const std::vector<Menu*> menus = collectInDrawOrder<Menu>(*scene);
+  // One walk collects both, in draw order.
+  std::vector<Menu*> menus;
+  Owner owner;
+  forEachInDrawOrder(*scene, [&menus, &owner](Node& node) {
+    if (node.inputRole() == Node::InputRole::Menu) {
+      menus.push_back(static_cast<Menu*>(&node));
+    } else if (node.inputRole() == Node::InputRole::Layer) {
+      auto* layer = static_cast<Layer*>(&node);
+      if (layer->isTouchEnabled()) owner.layers.push_back(layer);
+    }
+  });
   for (auto it = menus.rbegin(); it != menus.rend(); ++it) {
     if (MenuItem* item = (*it)->itemAt(touch.glLocation)) {
       tracked_[touch.id] = Owner{*it, item, {}};
@@ -32,10 +42,6 @@ void TouchDispatcher::began(Scene* scene, const Touch& touch) {
     }
   }
 
-  Owner owner;
-  for (Layer* layer : collectInDrawOrder<Layer>(*scene)) {
-    if (layer->isTouchEnabled()) owner.layers.push_back(layer);
-  }
   if (owner.layers.empty()) return;
   tracked_[touch.id] = owner;
   const TouchSet touches = single(touch);
@@ -79,7 +85,7 @@ void TouchDispatcher::cancelled(const Touch& touch) {
 
 void TouchDispatcher::backKey(Scene* scene) {
   if (!scene) return;
-  for (Layer* layer : collectInDrawOrder<Layer>(*scene)) {
+  for (Layer* layer : collectInDrawOrder<Layer>(*scene, Node::InputRole::Layer)) {
     if (layer->isBackKeyEnabled()) layer->backKeyPressed();
   }
 }
