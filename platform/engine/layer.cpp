@@ -4,6 +4,7 @@ namespace engine {
 
 Layer::Layer() {
   setAnchorPoint({0, 0});
+  setInputRole(InputRole::Layer);
 }
 
 bool Layer::init() {

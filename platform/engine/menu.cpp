@@ -72,6 +72,7 @@ std::unique_ptr<Menu> Menu::create() {
 
 Menu::Menu() {
   setAnchorPoint({0, 0});
+  setInputRole(InputRole::Menu);
 }
 
 MenuItem* Menu::itemAt(Point worldPoint) const {
