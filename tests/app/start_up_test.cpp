@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/ad_hook.h"
+#include "app/game_state.h"
+#include "harness/game_test.h"
+#include "title/hello_world.h"
+
+namespace {
+
+using Values = std::map<std::string, engine::SettingsStore::Value>;
+
+class StartUp : public harness::GameTest {
+ protected:
+  StartUp() { resetGameState(); }
+
+  // The values on disk, read with the store's own format.
+  nlohmann::json diskValues() {
+    const nlohmann::json doc = nlohmann::json::parse(storeFileText(), nullptr, false);
+    if (doc.is_discarded() || !doc.contains("values")) return nlohmann::json::object();
+    return doc["values"];
+  }
+  static std::string storeJson(const nlohmann::json& values) {
+    return nlohmann::json{{"version", 1}, {"values", values}}.dump();
+  }
+  std::size_t indexOf(const std::string& line) {
+    const auto& lines = logLines();
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+  }
+};
+
+TEST_F(StartUp, FirstStartWritesExactlyTheFiveDefaultsAndLoadsThem) {
+  ASSERT_TRUE(start());
+  const nlohmann::json expected = {{"isRunMoreThanOnce", true},
+                                   {"Get_Level", 0},
+                                   {"Get_Current_Level", 1},
+                                   {"Get Hint", 5},
+                                   {"get_Rewords", 0}};
+  EXPECT_EQ(diskValues(), expected);
+  EXPECT_FALSE(ctx().store().contains("get_Hints"));
+  EXPECT_EQ(Level, 0);
+  EXPECT_EQ(Current_Level_Int, 1);
+  EXPECT_EQ(HINTS, 5);
+  EXPECT_EQ(getRewords_1, 0);
+  EXPECT_EQ(getRewords_2, 0);
+  EXPECT_EQ(sound, 1);
+  EXPECT_EQ(urls(), std::vector<std::string>{adUnitId()});
+  frame();
+  EXPECT_NE(running<HelloWorld>(), nullptr);
+  EXPECT_EQ(scene()->name(), "HelloWorld");
+}
+
+TEST_F(StartUp, LaterStartWritesNothingAndLoadsTheStore) {
+  const nlohmann::json seeded = {{"isRunMoreThanOnce", true}, {"Get_Level", 3},
+                                 {"Get_Current_Level", 4},    {"Get Hint", 9},
+                                 {"get_Rewords", 250},        {"get_Hints", 1}};
+  writeStoreFile(storeJson(seeded));
+  ASSERT_TRUE(start());
+  EXPECT_EQ(diskValues(), seeded);
+  EXPECT_EQ(ctx().store().values().size(), seeded.size());
+  EXPECT_EQ(Level, 3);
+  EXPECT_EQ(Current_Level_Int, 4);
+  EXPECT_EQ(HINTS, 9);
+  EXPECT_EQ(getRewords_1, 250);
+  EXPECT_EQ(getRewords_2, 250);
+}
+
+TEST_F(StartUp, LoadLogsFollowTheTitleCreationInOrder) {
+  writeStoreFile(storeJson({{"isRunMoreThanOnce", true},
+                            {"Get_Level", 2},
+                            {"Get_Current_Level", 3},
+                            {"Get Hint", 7},
+                            {"get_Rewords", 40}}));
+  ASSERT_TRUE(start());
+  const std::vector<std::string> loadLines = {"Get_Level=======2", "Current_Level_Int===3",
+                                              "get_Rewords_1=======40", "get_Rewords_1=======40",
+                                              "Extra Hint===================7"};
+  const std::size_t first = indexOf(loadLines[0]);
+  ASSERT_LT(first + loadLines.size(), logLines().size() + 1);
+  const std::vector<std::string> seen(
+      logLines().begin() + static_cast<std::ptrdiff_t>(first),
+      logLines().begin() + static_cast<std::ptrdiff_t>(first + loadLines.size()));
+  EXPECT_EQ(seen, loadLines);
+  // The title's creation step ran before the store was read.
+  EXPECT_LT(indexOf("Height=768.000000"), first);
+}
+
+struct RangeCase {
+  const char* name;
+  nlohmann::json stored;  // besides the run mark
+  int level, currentLevel, hints;
+};
+
+class OutOfRangeLoad : public StartUp, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(OutOfRangeLoad, IsMendedInMemoryOnly) {
+  nlohmann::json values = GetParam().stored;
+  values["isRunMoreThanOnce"] = true;
+  writeStoreFile(storeJson(values));
+  ASSERT_TRUE(start());
+  EXPECT_EQ(Level, GetParam().level);
+  EXPECT_EQ(Current_Level_Int, GetParam().currentLevel);
+  EXPECT_EQ(HINTS, GetParam().hints);
+  EXPECT_EQ(diskValues(), values);  // nothing extra is written
+}
+
+const RangeCase kRangeCases[] = {
+    {"InRangeEdges",
+     {{"Get_Level", 12}, {"Get_Current_Level", 12}, {"Get Hint", 0}, {"get_Rewords", 0}},
+     12,
+     12,
+     0},
+    {"LevelTooHigh",
+     {{"Get_Level", 13}, {"Get_Current_Level", 5}, {"Get Hint", 5}, {"get_Rewords", 0}},
+     0,
+     5,
+     5},
+    {"LevelNegative",
+     {{"Get_Level", -2}, {"Get_Current_Level", 3}, {"Get Hint", 5}, {"get_Rewords", 0}},
+     0,
+     3,
+     5},
+    {"CurrentZero",
+     {{"Get_Level", 4}, {"Get_Current_Level", 0}, {"Get Hint", 5}, {"get_Rewords", 0}},
+     4,
+     5,
+     5},
+    {"CurrentPastLastCase",
+     {{"Get_Level", 12}, {"Get_Current_Level", 13}, {"Get Hint", 5}, {"get_Rewords", 0}},
+     12,
+     1,
+     5},
+    {"BothBroken",
+     {{"Get_Level", 40}, {"Get_Current_Level", -1}, {"Get Hint", 5}, {"get_Rewords", 0}},
+     0,
+     1,
+     5},
+    {"HintsNegative",
+     {{"Get_Level", 2}, {"Get_Current_Level", 3}, {"Get Hint", -4}, {"get_Rewords", 0}},
+     2,
+     3,
+     0},
+    {"OnlyTheRunMark", nlohmann::json::object(), 0, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, OutOfRangeLoad, ::testing::ValuesIn(kRangeCases),
+                         [](const ::testing::TestParamInfo<RangeCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(GameState, ResetRestoresTheValuesAtLoad) {
+  HINTS = 0;
+  sound = 0;
+  score = 70;
+  Level = 5;
+  Current_Level_Int = 6;
+  star = 3;
+  getRewords_1 = getRewords_2 = 9;
+  Set_reword_1 = Set_reword_2 = 1;
+  negativecount = rightcount = 4;
+  Complete_Level_1 = Complete_Level_10 = 1;
+  resetGameState();
+  EXPECT_EQ(HINTS, 5);
+  EXPECT_EQ(sound, 1);
+  EXPECT_EQ(Current_Level_Int, 1);
+  for (std::int32_t value :
+       {score, Level, star, getRewords_1, getRewords_2, Set_reword_1, Set_reword_2, negativecount,
+        rightcount, Complete_Level_1, Complete_Level_10}) {
+    EXPECT_EQ(value, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/ad_hook.h"
+#include "map/map_view.h"
+#include "tests/kit/probe_test.h"
+
+namespace kit_test {
+namespace {
+
+int count(const std::vector<std::string>& list, const std::string& item) {
+  return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
+
+class PausePopup : public ProbeTest {
+ protected:
+  ProbeScene* pausedProbe() {
+    ProbeScene* probe = runProbe();
+    advance(2.1);
+    clearRecords();
+    tapPause();
+    return probe;
+  }
+};
+
+TEST_F(PausePopup, PauseStepFreezesTheSceneAndBuildsThePopup) {
+  probeOptions().config.adHookOnPause = true;
+  probeOptions().config.pauseZ = {1, 95, 100, 100};
+  ProbeScene* probe = pausedProbe();
+  EXPECT_TRUE(ctx().director().isPaused());
+  EXPECT_FALSE(probe->isTouchEnabled());
+  EXPECT_EQ(urls(), std::vector<std::string>{adUnitId()});
+  EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
+  EXPECT_EQ(probe->pauseBackdrop->zOrder(), 1);
+  EXPECT_EQ(probe->pausePanel->zOrder(), 95);
+  EXPECT_EQ(probe->pauseTitle->zOrder(), 100);
+  EXPECT_EQ(probe->pauseMenu->zOrder(), 100);
+  EXPECT_EQ(designPosition(*probe->resumeItem), (engine::Point{512, 440}));
+  EXPECT_EQ(designPosition(*probe->restartItem), (engine::Point{512, 340}));
+  EXPECT_EQ(designPosition(*probe->homeItem), (engine::Point{512, 240}));
+  EXPECT_EQ(designPosition(*probe->pauseTitle), (engine::Point{512, 545}));
+
+  // The clock stands still and taps outside the buttons do nothing while the popup is up.
+  advance(3);
+  EXPECT_EQ(probe->elapsedSeconds, 2);
+  const int before = score;
+  tapNothing();
+  tapObject(*probe, 0);
+  EXPECT_EQ(score, before);
+  EXPECT_EQ(probe->foundMarks[0], 0);
+}
+
+TEST_F(PausePopup, SearchPopupUsesItsDefaultLayersAndNoAdHook) {
+  ProbeScene* probe = pausedProbe();
+  EXPECT_TRUE(urls().empty());
+  EXPECT_EQ(probe->pauseBackdrop->zOrder(), 10);
+  EXPECT_EQ(probe->pausePanel->zOrder(), 15);
+  EXPECT_EQ(probe->pauseMenu->zOrder(), 15);
+}
+
+TEST_F(PausePopup, ResumeHidesTheNewestPopupAndGoesOn) {
+  ProbeScene* probe = pausedProbe();
+  tapItem(*probe->resumeItem);
+  EXPECT_TRUE(logged("clicked Resume popup"));
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
+  EXPECT_FALSE(ctx().director().isPaused());
+  EXPECT_TRUE(probe->isTouchEnabled());
+  for (engine::Node* node : std::initializer_list<engine::Node*>{
+           probe->pauseMenu, probe->pauseBackdrop, probe->pauseTitle, probe->pausePanel}) {
+    EXPECT_EQ(node->scaleX(), 0.0f);
+  }
+  advance(1.05);
+  EXPECT_EQ(probe->elapsedSeconds, 3);
+
+  // A second pause builds a second popup; the first stays at scale 0 under it.
+  engine::Sprite* firstBackdrop = probe->pauseBackdrop;
+  tapPause();
+  EXPECT_NE(probe->pauseBackdrop, firstBackdrop);
+  EXPECT_EQ(findAll("Tra_Bg.png").size(), 2u);
+  EXPECT_EQ(firstBackdrop->scaleX(), 0.0f);
+  tapItem(*probe->resumeItem);
+  EXPECT_EQ(probe->pauseBackdrop->scaleX(), 0.0f);
+}
+
+TEST_F(PausePopup, SilentResumeDoesNotClick) {
+  probeOptions().config.clicks.resume = false;
+  ProbeScene* probe = pausedProbe();
+  clearRecords();
+  tapItem(*probe->resumeItem);
+  EXPECT_TRUE(effectsPlayed().empty());
+}
+
+TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
+  ProbeScene* probe = pausedProbe();
+  probe->foundMarks[3] = kit::kFoundMark;
+  score = 30;
+  tapItem(*probe->restartItem);
+  EXPECT_TRUE(logged("game is restart"));
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
+  EXPECT_FALSE(ctx().director().isPaused());
+  frame();
+  EXPECT_TRUE(ctx().director().isInTransition());
+  advance(0.9);
+  EXPECT_TRUE(ctx().director().isInTransition());
+  advance(0.2);
+  EXPECT_FALSE(ctx().director().isInTransition());
+  ProbeScene* fresh = running<ProbeScene>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(scene()->name(), "ProbeScene");
+  EXPECT_EQ(fresh->foundMarks[3], 0);
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(fresh->timerLabel->string(), "00:01");  // the new scene ran through the fade
+  // Exactly one scene-music loop plays: the new scene's.
+  int loops = 0;
+  for (unsigned id : ctx().audio().activeEffects()) {
+    if (ctx().audio().effectFile(id) == "Play area BG MUSIC.mp3") ++loops;
+  }
+  EXPECT_EQ(loops, 1);
+}
+
+TEST_F(PausePopup, HomeLeadsToTheCaseMapWithAHalfSecondFade) {
+  ProbeScene* probe = pausedProbe();
+  tapItem(*probe->homeItem);
+  EXPECT_TRUE(logged("home pop up clicked"));
+  EXPECT_FALSE(ctx().director().isPaused());
+  frame();
+  EXPECT_TRUE(ctx().director().isInTransition());
+  advance(0.4);
+  EXPECT_TRUE(ctx().director().isInTransition());
+  advance(0.2);
+  EXPECT_FALSE(ctx().director().isInTransition());
+  EXPECT_NE(running<Map_View>(), nullptr);
+  EXPECT_EQ(scene()->name(), "Map_View");
+}
+
+TEST_F(PausePopup, HomePulsesTheHomeButtonWhileFading) {
+  ProbeScene* probe = pausedProbe();
+  tapItem(*probe->homeItem);
+  frame();
+  advance(0.2);
+  EXPECT_GT(probe->homeItem->scaleX(), probe->meanScale());
+  advance(0.15);
+  EXPECT_LT(probe->homeItem->scaleX(), 1.2f * probe->meanScale());
+}
+
+}  // namespace
+}  // namespace kit_test

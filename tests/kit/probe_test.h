@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/game_state.h"
+#include "harness/game_test.h"
+#include "tests/kit/probe_scene.h"
+
+namespace kit_test {
+
+// Game tests on the probe scene: fresh game state and default probe options for every test.
+class ProbeTest : public harness::GameTest {
+ protected:
+  ProbeTest() {
+    resetGameState();
+    probeOptions() = ProbeOptions{};
+  }
+
+  // The context must exist before the scene factory runs: the creation step reads the window.
+  ProbeScene* runProbe() {
+    ctx();
+    return runScreen<ProbeScene>();
+  }
+
+  engine::Point objectAt(const ProbeScene& probe, int index) {
+    return designPosition(*probe.objects[static_cast<std::size_t>(index)]);
+  }
+  void tapObject(const ProbeScene& probe, int index) {
+    const engine::Point p = objectAt(probe, index);
+    tap(p.x, p.y);
+  }
+  // A point in the play band that holds no object.
+  void tapNothing() { tap(512, 560); }
+  void tapPause() { tap(60, 63); }
+  void tapHint() { tap(961, 64); }
+  void tapItem(const engine::Node& item) {
+    const engine::Point p = designPosition(item);
+    tap(p.x, p.y);
+  }
+};
+
+}  // namespace kit_test
