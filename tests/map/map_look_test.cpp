@@ -1,5 +1,5 @@
 #include <cmath>
-#include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,10 @@ struct LookCase {
   bool arrowShown;
   engine::Point bobA, bobB;  // design points the arrow bobs between
 };
+
+void PrintTo(const LookCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::string lookName(const testing::TestParamInfo<LookCase>& info) {
   return info.param.name;

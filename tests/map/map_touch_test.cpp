@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct GateCase {
   const char* totals;
   int rewards1, rewards2;
   bool noticeShown, popupShown;
+  // A low copy pops the notice even when a high one then puts the case popup in front of it.
+  bool noticePopped() const { return rewards1 <= gate.notice || rewards2 <= gate.notice; }
 };
 
 std::vector<GateCase> gateCases() {
@@ -37,6 +40,10 @@ std::vector<GateCase> gateCases() {
     cases.push_back({g, "FirstHighSecondLow", g.open + 1, g.notice, false, true});
   }
   return cases;
+}
+
+void PrintTo(const GateCase& c, std::ostream* out) {
+  *out << "case " << c.gate.caseNumber << " totals " << c.rewards1 << "/" << c.rewards2;
 }
 
 std::string gateName(const testing::TestParamInfo<GateCase>& info) {
@@ -62,6 +69,7 @@ TEST_P(RewardGateTest, OpensTheCaseOrShowsTheNotice) {
   EXPECT_EQ(map->notice(n)->zOrder(), c.noticeShown ? 10000 : -1);
   EXPECT_EQ(map->rewardSpot(n)->zOrder(), 1000);
   EXPECT_EQ(map->rewardLabel()->position(), map->rewardSpot(n)->position());
+  EXPECT_FLOAT_EQ(map->notice(n)->scaleX(), c.noticePopped() ? 0.6f : 0.0f);
   engine::Sprite* shown = c.popupShown    ? map->casePopup(n)
                           : c.noticeShown ? map->notice(n)
                                           : nullptr;
@@ -82,6 +90,10 @@ struct LabelCase {
   std::optional<int> stored;  // "get_Rewords" in the store afterwards
   std::vector<std::string> logs;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::string labelName(const testing::TestParamInfo<LabelCase>& info) {
   return info.param.name;

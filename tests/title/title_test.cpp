@@ -226,4 +226,31 @@ TEST_F(MutedTitleTest, TitleMadeWithSoundOffStartsMuted) {
   EXPECT_NE(findItem("Sound_Off.png"), nullptr);
 }
 
+// On a window that is not 4:3 the pulse ends at the uniform mean scale, so Play changes its
+// proportions.
+class WideTitleTest : public harness::GameTest {
+ protected:
+  void SetUp() override {
+    resetGameState();
+    useWindow(1280, 720);
+    ctx();
+  }
+};
+
+TEST_F(WideTitleTest, PlayPulseEndsAtTheMeanScaleOnBothAxes) {
+  HelloWorld* title = runScreen<HelloWorld>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_FLOAT_EQ(title->scaleX, 1.25f);
+  EXPECT_FLOAT_EQ(title->scaleY, 0.9375f);
+  advance(5.0);
+  engine::Sprite* play = find("Play.png");
+  EXPECT_FLOAT_EQ(play->scaleX(), 1.25f);
+  EXPECT_FLOAT_EQ(play->scaleY(), 0.9375f);
+  EXPECT_EQ(designPosition(*play), (engine::Point{512, 270}));
+  tap(512, 300);
+  advance(0.5);
+  EXPECT_FLOAT_EQ(play->scaleX(), (1.25f + 0.9375f) / 2);
+  EXPECT_FLOAT_EQ(play->scaleY(), (1.25f + 0.9375f) / 2);
+}
+
 }  // namespace
