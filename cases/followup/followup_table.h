@@ -1,0 +1,94 @@
+#pragma once
+
+// Data of one case's second scene. The follow-up family class builds and judges every second scene
+// from two pieces of data per case:
+//
+//   FollowupRows   the object and icon rows in creation order and the five chain slots, in the row
+//                  format of the first scenes (search::Row, search::ChainTable). One per case, in
+//                  cases/followup/tables/case_N_2.cpp:
+//                      extern const FollowupRows kFollowupRowsN;
+//                      const FollowupRows kFollowupRowsN{.objects = kObjects, .icons = kIcons,
+//                                                        .chains = {{ ... five slots ... }}};
+//                  and cases/followup/tables/all_rows.cpp maps 1..12 onto them (followupRows()).
+//                  Cases 1 and 2 list their named pictures in creation order; cases 3 to 12 list
+//                  row i as picture i of the numbered family ("Real_Obj_7_%d.png"), so the row's
+//                  picture is the family name with the index filled in. Case 4's icon 1 starts
+//                  StartState::Transparent; spares carry spare = true.
+//
+//   FollowupCase   the per-case switches of the briefing, the search start, the judge and the
+//                  evidence popup (cases/followup/followup_cases.cpp, followupCase()).
+
+#include <span>
+#include <string_view>
+
+#include "cases/search/search_table.h"
+
+namespace followup {
+
+struct FollowupRows {
+  std::span<const search::Row> objects{};  // object sprites in creation order
+  std::span<const search::Row> icons{};    // panel icons in creation order
+  search::ChainTable chains{};             // slots 1..5: block order and hint order
+};
+
+// How the search opens, in creation order of the shutter, the banners and the background.
+enum class Opening : unsigned char {
+  Banners,                // banners, then the background
+  BackgroundThenBanners,  // background, then banners
+  BannersThenShutter,     // banners, shutter (its panels draw over "Label_2.png"), background
+  ShutterThenBanners,     // shutter, banners ("Label_2.png" draws over the panels), background
+  None,                   // neither shutter nor banners
+};
+
+// How the way on from the evidence popup's active item goes.
+enum class WayOn : unsigned char {
+  FadeToThirdScene,    // click, log, resume, cross-fade to the third scene
+  InvestigationFirst,  // investigation screen, Next button 5 s later, then the fade
+};
+
+struct FollowupCase {
+  int caseNumber = 0;  // 1..12
+
+  // Briefing.
+  float talkBarY = 600;              // design y of "Talk_Bar.png" (x is 670)
+  bool zeroHitMark = true;           // `negativecount` = 0 at creation
+  bool globalRightCount = false;     // right count kept in the global `rightcount` (zeroed too)
+  bool caseOneCallbackName = false;  // Case_Play runs `next_invistigation` (else ..._level)
+
+  // Search start.
+  Opening opening = Opening::Banners;
+  std::string_view background{};
+  std::string_view overlay{};
+  int overlayZ = 0;
+  int objectZ = 0;
+  int iconZ = 3;
+  bool overlayBeforeIcons = false;  // named cases: objects, overlay, icons (no index log lines)
+  std::string_view hudFont = "AlphaMaleModern";
+  int zeroOverlayZ = 1000;
+  float bottomBarY = 64;
+  int timeLimitSeconds = 130;  // 0: none
+
+  // Touch judge.
+  search::ZeroRule zeroRule = search::ZeroRule::ZeroOrMinusTen;
+  search::WinRule winRule = search::WinRule::RightCountIsTen;
+  std::string_view rightCountLog = "right count is ";
+
+  // Evidence popup and the way on.
+  std::string_view evidenceA{};
+  std::string_view evidenceB{};
+  float evidenceScale = 1.0f;  // factor on the design scale of both pictures
+  std::string_view inertItem{};
+  std::string_view activeItem{};
+  bool clickOnEvidence = false;
+  float fadeSeconds = 1.0f;  // cross-fade to the third scene
+  WayOn wayOn = WayOn::FadeToThirdScene;
+  std::string_view investigationPicture{};  // pulsing picture of the investigation screen
+};
+
+// The rows of case 1..12; any other number gets a clear message and case 10's rows.
+const FollowupRows& followupRows(int caseNumber);
+
+// The switches of case 1..12; any other number gets a clear message and case 10's switches.
+const FollowupCase& followupCase(int caseNumber);
+
+}  // namespace followup
