@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/headless/frame_clock.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/headless/trace.h"
 #include "platform/host/screen_registry.h"
@@ -18,10 +19,6 @@ std::string knownNames(const ScreenRegistry& registry) {
 }
 
 }  // namespace
-
-Micros frameLength(int fps) {
-  return (kMicrosPerSecond + fps / 2) / fps;
-}
 
 int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
                 const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err) {
@@ -77,11 +74,12 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
   }
   if (options.start) director.replaceScene(screens.make(*options.start));
 
-  const Micros frame = frameLength(options.fps);
+  FrameClock clock(options.fps);
   const std::optional<Micros> limit =
       options.seconds ? std::optional<Micros>(toMicros(*options.seconds)) : std::nullopt;
   while (!session.ended()) {
     if (limit && director.now() >= *limit) break;
+    const Micros frame = clock.next();
     if (player) {
       player->beforeFrame(session, frame);
       if (player->quitRequested() || session.ended()) break;

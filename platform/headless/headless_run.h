@@ -16,7 +16,4 @@ namespace engine {
 int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
                 const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err);
 
-// Length of one virtual frame in whole microseconds (60 fps: 16667).
-Micros frameLength(int fps);
-
 }  // namespace engine

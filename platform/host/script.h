@@ -87,6 +87,7 @@ class ScriptPlayer {
   const std::vector<Step>& steps() const { return steps_; }
 
  private:
+  void deliverDue(HostSession& session);
   void perform(const Step& step, HostSession& session);
 
   std::vector<Step> steps_;

@@ -76,7 +76,12 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, DumpSink dump)
 }
 
 void ScriptPlayer::beforeFrame(HostSession& session, Micros dt) {
+  // Waits are measured on the same clock as the director's: the time stepped before this frame.
+  deliverDue(session);
   clock_ += dt;
+}
+
+void ScriptPlayer::deliverDue(HostSession& session) {
   while (!finished() && !quit_) {
     const Step& step = steps_[next_];
     if (step.kind == Step::Kind::NextFrame) {

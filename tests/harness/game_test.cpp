@@ -6,6 +6,7 @@
 
 #include "app/game_application.h"
 #include "platform/engine/scene_walk.h"
+#include "platform/headless/frame_clock.h"
 #include "platform/headless/recording_audio_device.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/script.h"
@@ -14,14 +15,14 @@ namespace harness {
 
 namespace {
 
-constexpr engine::Micros kFrame = 16667;  // 1/60 s in whole microseconds
 constexpr int kTouchId = 1;
 
 }  // namespace
 
 GameTest::GameTest()
     : temp_(std::make_unique<engine::TempFolder>("detective-test")),
-      deviceCalls_(std::make_shared<std::vector<engine::AudioCall>>()) {
+      deviceCalls_(std::make_shared<std::vector<engine::AudioCall>>()),
+      clock_(std::make_unique<engine::FrameClock>(60)) {
   folder_ = temp_->path();
   storeFile_ = folder_ / "settings.json";
 }
@@ -72,12 +73,12 @@ void GameTest::runScene(std::unique_ptr<engine::Scene> scene) {
 }
 
 void GameTest::frame() {
-  ctx().director().step(kFrame);
+  ctx().director().step(clock_->next());
 }
 
 void GameTest::advance(double seconds) {
-  const engine::Micros total = engine::toMicros(seconds);
-  for (engine::Micros passed = 0; passed < total; passed += kFrame) frame();
+  const engine::Micros end = ctx().director().now() + engine::toMicros(seconds);
+  while (ctx().director().now() < end) frame();
 }
 
 double GameTest::now() const {

@@ -14,8 +14,9 @@
 #include "platform/engine/sprite.h"
 
 namespace engine {
+class FrameClock;
 class TempFolder;
-}
+}  // namespace engine
 
 namespace harness {
 
@@ -24,7 +25,7 @@ class Monkey;
 // A GoogleTest fixture with a fresh engine context per test: recording audio, a settings file in
 // its own temporary folder, the built asset pack, captured log lines and opened URLs, and a 1024 x
 // 768 window unless the test asks for another before it starts anything. Time advances only through
-// the fixture, in fixed frames of 1/60 s.
+// the fixture, in frames of 1/60 s (whole microseconds, 60 of them exactly one second).
 class GameTest : public ::testing::Test {
  protected:
   GameTest();
@@ -115,6 +116,7 @@ class GameTest : public ::testing::Test {
   int flushes_ = 0;
   std::unique_ptr<engine::TempFolder> temp_;
   std::shared_ptr<std::vector<engine::AudioCall>> deviceCalls_;
+  std::unique_ptr<engine::FrameClock> clock_;  // frames of 1/60 s that add up to whole seconds
 };
 
 }  // namespace harness

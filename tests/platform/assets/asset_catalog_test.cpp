@@ -1,0 +1,180 @@
+#include "platform/assets/asset_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/headless/temp_folder.h"
+#include "platform/log/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bigEndian(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+
+std::uint32_t crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+  }
+  return ~crc;
+}
+
+// The first 33 bytes of a PNG: signature and IHDR chunk with a correct checksum.
+std::string pngHeader(std::uint32_t width, std::uint32_t height, char depth = 8, char colour = 6) {
+  const std::string chunk =
+      "IHDR" + bigEndian(width) + bigEndian(height) + std::string{depth, colour, 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(crc32(chunk));
+}
+
+TEST(PngHeader, ReadsTheSizeOfAValidHeaderOnly) {
+  const std::string valid = pngHeader(1024, 386);
+  std::string badSignature = valid;
+  badSignature[1] = 'J';
+  std::string badChecksum = valid;
+  badChecksum[32] ^= 1;
+  std::string notIhdr = valid;
+  notIhdr[12] = 'X';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<engine::Size> size;
+  };
+  const Case cases[] = {
+      {"valid", valid, engine::Size{1024, 386}},
+      {"valid with pixel data after it", valid + std::string(100, '\0'), engine::Size{1024, 386}},
+      {"grey 1 bit", pngHeader(3, 5, 1, 0), engine::Size{3, 5}},
+      {"truncated", valid.substr(0, 32), std::nullopt},
+      {"empty", "", std::nullopt},
+      {"bad signature", badSignature, std::nullopt},
+      {"bad checksum", badChecksum, std::nullopt},
+      {"first chunk not IHDR", notIhdr, std::nullopt},
+      {"zero width", pngHeader(0, 10), std::nullopt},
+      {"zero height", pngHeader(10, 0), std::nullopt},
+      {"width beyond 2^31", pngHeader(0x80000000u, 10), std::nullopt},
+      {"RGBA with 4 bits", pngHeader(10, 10, 4, 6), std::nullopt},
+      {"unknown colour type", pngHeader(10, 10, 8, 5), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::readPngSize(c.bytes), c.size) << c.name;
+}
+
+TEST(AssetNames, OnlyPlainFileNamesArePlain) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Play.png", true},
+      {"Play area BG MUSIC.mp3", true},
+      {"Real_Obj_3_5.png", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"../settings.json", false},
+      {"fonts/fallback.ttf", false},
+      {"/etc/passwd", false},
+      {"a\\b.png", false},
+      {"x..png", false},
+  };
+  for (const auto& [name, plain] : cases) {
+    EXPECT_EQ(engine::AssetCatalog::isPlainName(name), plain) << name;
+  }
+}
+
+// An asset root of its own with a folder above it that must stay out of reach.
+class AssetCatalogTest : public ::testing::Test {
+ protected:
+  AssetCatalogTest() {
+    fs::create_directories(root_ / "fonts");
+    fs::create_directories(root_ / "sub");
+  }
+  void write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  engine::AssetCatalog catalog() { return engine::AssetCatalog(root_, logger_); }
+
+  engine::TempFolder folder_{"asset-catalog-test"};
+  fs::path root_ = folder_.path() / "assets";
+  std::vector<std::string> log_;
+  engine::Logger logger_{[this](std::string_view line) { log_.emplace_back(line); }};
+};
+
+TEST_F(AssetCatalogTest, RefusesNamesThatLeaveTheRootEvenWhenTheFileExists) {
+  write(folder_.path() / "outside.png", pngHeader(10, 10));
+  write(root_ / "sub" / "inside.png", pngHeader(10, 10));
+  auto assets = catalog();
+  for (const char* name : {"../outside.png", "sub/inside.png", "sub\\inside.png"}) {
+    EXPECT_EQ(assets.resolve(name), std::nullopt) << name;
+    EXPECT_EQ(assets.pictureSize(name), engine::AssetCatalog::kPlaceholderSize) << name;
+    EXPECT_FALSE(assets.hasPicture(name));
+  }
+  ASSERT_EQ(log_.size(), 3u) << "one line per refused name";
+  EXPECT_EQ(log_[0], "asset: refused \"../outside.png\" (only plain file names are allowed)");
+}
+
+TEST_F(AssetCatalogTest, PictureSizesComeFromThePngHeader) {
+  write(root_ / "Up_panal.png", pngHeader(1024, 386) + "pixels follow");
+  auto assets = catalog();
+  EXPECT_EQ(assets.pictureSize("Up_panal.png"), (engine::Size{1024, 386}));
+  EXPECT_TRUE(assets.hasPicture("Up_panal.png"));
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(AssetCatalogTest, MissingAndBrokenPicturesGetThePlaceholderAndOneLineEach) {
+  write(root_ / "Broken.png", "this is no picture");
+  write(root_ / "Short.png", pngHeader(10, 10).substr(0, 20));
+  auto assets = catalog();
+  for (int round = 0; round < 3; ++round) {
+    for (const char* name : {"Missing.png", "Broken.png", "Short.png"}) {
+      EXPECT_EQ(assets.pictureSize(name), engine::AssetCatalog::kPlaceholderSize) << name;
+      EXPECT_FALSE(assets.hasPicture(name)) << name;
+    }
+  }
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "asset: missing picture \"Missing.png\", using a placeholder",
+                      "asset: broken picture \"Broken.png\" (not a PNG), using a placeholder",
+                      "asset: broken picture \"Short.png\" (not a PNG), using a placeholder"}));
+}
+
+TEST_F(AssetCatalogTest, FontsByFamilyWithTheFallbackForMissingOnes) {
+  write(root_ / "fonts" / "Times New Roman.ttf", "font");
+  write(root_ / "fonts" / "fallback.ttf", "font");
+  auto assets = catalog();
+  EXPECT_EQ(assets.fontFile("Times New Roman"), root_ / "fonts" / "Times New Roman.ttf");
+  EXPECT_EQ(assets.fontFile("Times New Roman.ttf"), root_ / "fonts" / "Times New Roman.ttf");
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(assets.fontFile("Marker Felt"), root_ / "fonts" / "fallback.ttf");
+  EXPECT_EQ(assets.fontFile("Marker Felt"), root_ / "fonts" / "fallback.ttf");
+  EXPECT_EQ(assets.fontFile("../../Evil"), root_ / "fonts" / "fallback.ttf");
+  EXPECT_EQ(log_.size(), 2u) << "one line per missing family";
+}
+
+TEST_F(AssetCatalogTest, WithoutAFallbackAMissingFontIsNone) {
+  auto assets = catalog();
+  EXPECT_EQ(assets.fontFile("Marker Felt"), std::nullopt);
+  EXPECT_EQ(log_.size(), 1u);
+}
+
+TEST_F(AssetCatalogTest, SoundsAndTextFilesByName) {
+  write(root_ / "wrong answer.mp3", "mp3");
+  write(root_ / "hideen_obj_hint_partical.plist", "<plist/>");
+  auto assets = catalog();
+  EXPECT_EQ(assets.soundFile("wrong answer.mp3"), root_ / "wrong answer.mp3");
+  EXPECT_EQ(assets.readText("hideen_obj_hint_partical.plist"), "<plist/>");
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(assets.soundFile("silence.mp3"), std::nullopt);
+  EXPECT_EQ(assets.readText("none.plist"), std::nullopt);
+  EXPECT_EQ(assets.readText("sub"), std::nullopt) << "a folder is no file";
+  EXPECT_EQ(log_.size(), 3u);
+}
+
+TEST(BuiltAssetPack, SizesReadThroughTheCatalog) {
+  engine::Logger quiet;
+  engine::AssetCatalog assets(DETECTIVE_ASSET_DIR, quiet);
+  EXPECT_EQ(assets.pictureSize("Main_Bg.png"), (engine::Size{1024, 768}));
+  EXPECT_TRUE(assets.fontFile("fallback").has_value());
+  EXPECT_TRUE(assets.soundFile("Correct.mp3").has_value());
+}
+
+}  // namespace

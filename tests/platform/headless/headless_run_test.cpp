@@ -1,0 +1,114 @@
+#include "platform/headless/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless/temp_folder.h"
+#include "tests/platform/host/probe_app.h"
+
+namespace {
+
+// Runs the probe application through the headless runner and keeps what it printed.
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  int run(std::vector<std::string> args, const std::optional<std::string>& script) {
+    std::string error;
+    auto options = engine::parseHeadlessOptions(args, &error);
+    EXPECT_TRUE(options) << error;
+    if (!options) return -1;
+    options->store = folder_.path() / "settings.json";
+    out_.str("");
+    err_.str("");
+    const auto record = record_;
+    const bool startSucceeds = startSucceeds_;
+    return engine::runHeadless(
+        *options, script,
+        [record, startSucceeds] {
+          return std::make_unique<host_test::ProbeApp>(record, startSucceeds);
+        },
+        out_, err_);
+  }
+  std::vector<std::string> lines() const {
+    std::vector<std::string> result;
+    std::istringstream in(out_.str());
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+  }
+
+  engine::TempFolder folder_{"headless-run-test"};
+  std::shared_ptr<host_test::ProbeRecord> record_ = std::make_shared<host_test::ProbeRecord>();
+  bool startSucceeds_ = true;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(HeadlessRunTest, TheScriptsEndEndsTheRunAfterItsLastFrame) {
+  EXPECT_EQ(run({"--script", "-"}, "wait 0.5\ntap 10 10\n"), 0);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"0.000 scene -> Probe", "0.533 quit"}));
+  EXPECT_EQ(record_->events, (std::vector<std::string>{"began 10,10 @30", "ended 10,10 @31"}));
+}
+
+TEST_F(HeadlessRunTest, SecondsRunsThatLongInVirtualFrames) {
+  EXPECT_EQ(run({"--seconds", "2", "--fps", "30"}, std::nullopt), 0);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"0.000 scene -> Probe", "2.000 quit"}));
+}
+
+TEST_F(HeadlessRunTest, SecondsCapsALongerScript) {
+  EXPECT_EQ(run({"--script", "-", "--seconds", "1"}, "wait 100\ntap 1 1\n"), 0);
+  EXPECT_EQ(lines().back(), "1.000 quit");
+  EXPECT_TRUE(record_->events.empty());
+}
+
+TEST_F(HeadlessRunTest, QuitInTheScriptEndsAtOnce) {
+  EXPECT_EQ(run({"--script", "-"}, "wait 1\nquit\nwait 5\n"), 0);
+  EXPECT_EQ(lines().back(), "1.000 quit");
+}
+
+TEST_F(HeadlessRunTest, TheGameEndingTheEngineEndsTheRun) {
+  EXPECT_EQ(run({"--script", "-"}, "back\nwait 5\n"), 0);
+  EXPECT_EQ(lines().back(), "0.000 quit");
+}
+
+TEST_F(HeadlessRunTest, DumpPrintsTheTreeAsTimedLines) {
+  EXPECT_EQ(run({"--script", "-"}, "wait 0.25\ndump\n"), 0);
+  const auto printed = lines();
+  ASSERT_GE(printed.size(), 4u);
+  EXPECT_EQ(printed[1].rfind("0.250 dump scene \"Probe\" pos=0.0,0.0", 0), 0u) << printed[1];
+  EXPECT_EQ(printed[2].rfind("0.250 dump   layer ", 0), 0u) << printed[2];
+}
+
+TEST_F(HeadlessRunTest, ABadScriptLineExitsNonZeroBeforeAnythingRuns) {
+  EXPECT_EQ(run({"--script", "-"}, "tap 1 1\n\nwait soon\n"), 2);
+  EXPECT_EQ(err_.str(), "script line 3: \"soon\" is not a number\n");
+  EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(HeadlessRunTest, StartReplacesTheTitleWithTheNamedScreen) {
+  EXPECT_EQ(run({"--seconds", "0.1", "--start", "Other"}, std::nullopt), 0);
+  const auto printed = lines();
+  ASSERT_GE(printed.size(), 2u);
+  EXPECT_EQ(printed[0], "0.000 scene -> Probe");
+  EXPECT_EQ(printed[1], "0.017 scene Probe -> Other");
+}
+
+TEST_F(HeadlessRunTest, AnUnknownScreenIsAnErrorListingTheKnownOnes) {
+  EXPECT_EQ(run({"--seconds", "1", "--start", "Nowhere"}, std::nullopt), 2);
+  EXPECT_EQ(err_.str(), "unknown screen \"Nowhere\"; known screens: Other\n");
+}
+
+TEST_F(HeadlessRunTest, AGameThatCannotStartExitsNonZero) {
+  startSucceeds_ = false;
+  EXPECT_EQ(run({"--seconds", "1"}, std::nullopt), 1);
+  EXPECT_EQ(err_.str(), "the game could not start\n");
+}
+
+TEST_F(HeadlessRunTest, BackgroundWritesTheStoreAndFlushesAreTraced) {
+  EXPECT_EQ(run({"--script", "-"}, "background\nforeground\n"), 0);
+  EXPECT_EQ(record_->events, (std::vector<std::string>{"background", "foreground"}));
+  engine::Logger quiet;
+  EXPECT_EQ(engine::SettingsStore(folder_.path() / "settings.json", quiet).getInt("Backgrounds"),
+            1);
+}
+
+}  // namespace

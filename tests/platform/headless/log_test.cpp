@@ -1,0 +1,53 @@
+#include "platform/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/context.h"
+
+namespace {
+
+TEST(Logger, OneFormattedLineACall) {
+  std::vector<std::string> lines;
+  engine::Logger logger([&lines](std::string_view line) { lines.emplace_back(line); });
+  logger.printf("X==>%f,Y==%f", 512.0, 270.0);
+  logger.printf("Extra Hint===================%d", 5);
+  logger.printf("ends with a newline\n");
+  logger.printf("%s", "");
+  logger.write("plain");
+  const std::string longText(10000, 'a');
+  logger.printf("%s!", longText.c_str());
+
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "X==>512.000000,Y==270.000000");
+  EXPECT_EQ(lines[1], "Extra Hint===================5");
+  EXPECT_EQ(lines[2], "ends with a newline");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "plain");
+  EXPECT_EQ(lines[5], longText + "!");
+}
+
+TEST(Logger, WithoutASinkLinesAreDropped) {
+  engine::Logger logger;
+  logger.printf("nobody listens %d", 1);
+  SUCCEED();
+}
+
+TEST(Logger, TheFreeLogWritesToTheCurrentContext) {
+  std::vector<std::string> outer;
+  std::vector<std::string> inner;
+  engine::ContextConfig outerConfig;
+  outerConfig.logSink = [&outer](std::string_view line) { outer.emplace_back(line); };
+  engine::Context first(std::move(outerConfig));
+  engine::log("first %d", 1);
+  {
+    engine::ContextConfig innerConfig;
+    innerConfig.logSink = [&inner](std::string_view line) { inner.emplace_back(line); };
+    engine::Context second(std::move(innerConfig));
+    engine::log("second %d", 2);
+  }
+  engine::log("first again");
+  EXPECT_EQ(outer, (std::vector<std::string>{"first 1", "first again"}));
+  EXPECT_EQ(inner, std::vector<std::string>{"second 2"});
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/script.h"
+
+namespace {
+
+using engine::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+ScriptCommand command(Kind kind, int line) {
+  ScriptCommand c;
+  c.kind = kind;
+  c.line = line;
+  return c;
+}
+
+ScriptCommand at(Kind kind, int line, float x, float y) {
+  ScriptCommand c = command(kind, line);
+  c.from = {x, y};
+  return c;
+}
+
+TEST(ScriptParser, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
+  const char* text =
+      "# from the title into the map\n"
+      "\n"
+      "tap 512 270\n"
+      "  down 1.5 2   # trailing comment\n"
+      "move 3 4\r\n"
+      "up 5 6\n"
+      "drag 10 20 30 40\n"
+      "drag 10 20 30 40 3\n"
+      "wait 0.25\n"
+      "back\n"
+      "background\n"
+      "foreground\n"
+      "dump\n"
+      "quit";
+  std::string error;
+  const auto commands = engine::parseScript(text, &error);
+  ASSERT_TRUE(commands) << error;
+
+  ScriptCommand drag = at(Kind::Drag, 7, 10, 20);
+  drag.to = {30, 40};
+  ScriptCommand dragSteps = drag;
+  dragSteps.line = 8;
+  dragSteps.steps = 3;
+  ScriptCommand wait = command(Kind::Wait, 9);
+  wait.seconds = 0.25;
+  const std::vector<ScriptCommand> expected = {at(Kind::Tap, 3, 512, 270),
+                                               at(Kind::Down, 4, 1.5f, 2),
+                                               at(Kind::Move, 5, 3, 4),
+                                               at(Kind::Up, 6, 5, 6),
+                                               drag,
+                                               dragSteps,
+                                               wait,
+                                               command(Kind::Back, 10),
+                                               command(Kind::Background, 11),
+                                               command(Kind::Foreground, 12),
+                                               command(Kind::Dump, 13),
+                                               command(Kind::Quit, 14)};
+  EXPECT_EQ(*commands, expected);
+  EXPECT_EQ(expected[4].steps, 10) << "a drag without steps takes ten";
+}
+
+TEST(ScriptParser, AnEmptyScriptIsNoCommands) {
+  std::string error;
+  const auto commands = engine::parseScript("\n# nothing\n   \n", &error);
+  ASSERT_TRUE(commands);
+  EXPECT_TRUE(commands->empty());
+}
+
+TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tap 1 2\njump 3 4\n", "script line 2: unknown command \"jump\""},
+      {"# c\n\ntap 1\n", "script line 3: tap takes 2 numbers, got 1"},
+      {"tap 1 2 3\n", "script line 1: tap takes 2 numbers, got 3"},
+      {"tap one 2\n", "script line 1: \"one\" is not a number"},
+      {"tap 1 nan\n", "script line 1: \"nan\" is not a number"},
+      {"drag 1 2 3\n", "script line 1: drag takes 4 or 5 numbers, got 3"},
+      {"drag 1 2 3 4 0\n", "script line 1: drag steps must be a whole number from 1 to 100000"},
+      {"drag 1 2 3 4 2.5\n", "script line 1: drag steps must be a whole number from 1 to 100000"},
+      {"wait -1\n", "script line 1: wait needs seconds from 0 to 1000000"},
+      {"wait\n", "script line 1: wait takes 1 number, got 0"},
+      {"back now\n", "script line 1: back takes 0 numbers, got 1"},
+      {"tap 1 2\r\nTAP 1 2\r\n", "script line 2: unknown command \"TAP\""},
+      {"tap 1 2 # fine\nwait 1 # fine\nquit 3\n", "script line 3: quit takes 0 numbers, got 1"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(engine::parseScript(c.text, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(ScriptParser, ToleratesANullErrorPointer) {
+  EXPECT_FALSE(engine::parseScript("nonsense\n", nullptr));
+}
+
+TEST(DesignToView, ScalesToTheWindowAndFlipsToTopLeftOrigin) {
+  struct Case {
+    engine::Point design;
+    engine::Size window;
+    engine::Point view;
+  };
+  const Case cases[] = {
+      {{0, 0}, {1024, 768}, {0, 768}},       {{512, 270}, {1024, 768}, {512, 498}},
+      {{1024, 768}, {1024, 768}, {1024, 0}}, {{512, 270}, {2048, 1536}, {1024, 996}},
+      {{256, 192}, {512, 384}, {128, 288}},  {{512, 384}, {1280, 720}, {640, 360}},
+  };
+  for (const Case& c : cases) {
+    const engine::Point view = engine::designToView(c.design, c.window);
+    EXPECT_FLOAT_EQ(view.x, c.view.x);
+    EXPECT_FLOAT_EQ(view.y, c.view.y);
+  }
+}
+
+}  // namespace
