@@ -46,6 +46,15 @@ const char* Display::rendererName() const {
 }
 
 bool Display::beginFrame(Size frame, std::string* error) {
+  // A window of the frame's own size is drawn into directly; only a resized window needs the frame
+  // texture and the scaling copy.
+  direct_ = outputSize(renderer_.get()) == frame;
+  if (direct_) {
+    frame_.reset();
+    frameSize_ = frame;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return true;
+  }
   if (!frame_ || frame != frameSize_) {
     frame_.reset(SDL_CreateTexture(
         renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -65,10 +74,10 @@ bool Display::beginFrame(Size frame, std::string* error) {
 }
 
 void Display::compose() {
+  if (direct_ || !frame_) return;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  if (!frame_) return;
   const Rect shown = letterbox(frameSize_, outputSize(renderer_.get()));
   const SDL_FRect dest{shown.origin.x, shown.origin.y, shown.size.width, shown.size.height};
   SDL_RenderCopyF(renderer_.get(), frame_.get(), nullptr, &dest);

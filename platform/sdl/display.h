@@ -47,6 +47,7 @@ class Display {
   RendererHandle renderer_;
   TextureHandle frame_;
   Size frameSize_;
+  bool direct_ = false;
 };
 
 }  // namespace engine::sdl

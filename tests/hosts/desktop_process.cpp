@@ -1,0 +1,136 @@
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include "desktop_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "platform/headless/temp_folder.h"
+
+extern char** environ;
+
+namespace desktop_test {
+namespace {
+
+std::vector<std::string> mergedEnvironment(
+    const std::vector<std::pair<std::string, std::string>>& extra) {
+  std::vector<std::string> merged;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string line = *entry;
+    const auto name = line.substr(0, line.find('='));
+    bool replaced = false;
+    for (const auto& [key, value] : extra) replaced = replaced || key == name;
+    if (!replaced) merged.push_back(line);
+  }
+  for (const auto& [key, value] : extra) merged.push_back(key + "=" + value);
+  return merged;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> list;
+  for (auto& s : strings) list.push_back(s.data());
+  list.push_back(nullptr);
+  return list;
+}
+
+// Reads what is there; false at end of file.
+bool drain(int fd, std::string& into) {
+  char buffer[4096];
+  const ssize_t got = read(fd, buffer, sizeof buffer);
+  if (got > 0) into.append(buffer, static_cast<std::size_t>(got));
+  return got > 0 || (got < 0 && errno == EINTR);
+}
+
+}  // namespace
+
+int Outcome::errCount(const std::string& text) const {
+  int count = 0;
+  for (auto at = err.find(text); at != std::string::npos; at = err.find(text, at + text.size()))
+    ++count;
+  return count;
+}
+
+std::filesystem::path detectiveBinary() {
+  return std::filesystem::path(DETECTIVE_BIN_DIR) / "detective";
+}
+
+Outcome runDetective(const RunSpec& run) {
+  Outcome outcome;
+  std::vector<std::string> argStrings{detectiveBinary().string()};
+  argStrings.insert(argStrings.end(), run.args.begin(), run.args.end());
+  std::vector<std::string> envStrings = mergedEnvironment(run.env);
+  std::vector<char*> argv = pointers(argStrings), envp = pointers(envStrings);
+
+  int outPipe[2], errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return outcome;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(outPipe[1], STDOUT_FILENO);
+    dup2(errPipe[1], STDERR_FILENO);
+    close(outPipe[0]);
+    close(errPipe[0]);
+    const int nothing = open("/dev/null", O_RDONLY);
+    dup2(nothing, STDIN_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(static_cast<long>(run.timeoutSeconds * 1000));
+  bool outOpen = true, errOpen = true;
+  while (outOpen || errOpen) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      kill(child, SIGKILL);
+      outcome.timedOut = true;
+      break;
+    }
+    pollfd fds[2] = {{outPipe[0], static_cast<short>(outOpen ? POLLIN : 0), 0},
+                     {errPipe[0], static_cast<short>(errOpen ? POLLIN : 0), 0}};
+    if (poll(fds, 2, static_cast<int>(std::min<long>(left.count(), 200))) < 0 && errno != EINTR)
+      break;
+    if (outOpen && (fds[0].revents & (POLLIN | POLLHUP))) outOpen = drain(outPipe[0], outcome.out);
+    if (errOpen && (fds[1].revents & (POLLIN | POLLHUP))) errOpen = drain(errPipe[0], outcome.err);
+    if (run.signalAfter && !outcome.signalled && outcome.errHas(*run.signalAfter)) {
+      kill(child, run.signal);
+      outcome.signalled = true;
+    }
+  }
+  close(outPipe[0]);
+  close(errPipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) outcome.killedBy = WTERMSIG(status);
+  return outcome;
+}
+
+std::vector<std::pair<std::string, std::string>> headlessEnvironment(bool softwareRenderer) {
+  static const std::string video = [] {
+    const engine::TempFolder folder("desktop-probe");
+    RunSpec probe;
+    probe.args = {"--fixed-step", "--seconds", "0", "--store", (folder.path() / "s.json").string()};
+    probe.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+    probe.timeoutSeconds = 30;
+    const Outcome outcome = runDetective(probe);
+    return outcome.errHas("cannot start SDL video") || outcome.errHas("cannot open a window")
+               ? std::string("dummy")
+               : std::string("offscreen");
+  }();
+  std::vector<std::pair<std::string, std::string>> env = {{"SDL_VIDEODRIVER", video},
+                                                          {"SDL_AUDIODRIVER", "dummy"}};
+  if (softwareRenderer) env.emplace_back("SDL_RENDER_DRIVER", "software");
+  return env;
+}
+
+}  // namespace desktop_test
+
+#endif  // DETECTIVE_DESKTOP_TESTS

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Runs the built desktop game as a child process, the way a player or CI would start it.
+namespace desktop_test {
+
+struct RunSpec {
+  std::vector<std::string> args;
+  std::vector<std::pair<std::string, std::string>>
+      env;  // added to (or replacing in) this process's
+  double timeoutSeconds = 90;
+  // When set: once this text shows on stderr, the child gets `signal`.
+  std::optional<std::string> signalAfter;
+  int signal = SIGTERM;
+};
+
+struct Outcome {
+  int exitCode = -1;  // -1 when killed by a signal or timed out
+  int killedBy = 0;   // the signal that ended it, if any
+  bool timedOut = false;
+  bool signalled = false;  // the requested signal was sent
+  std::string out;
+  std::string err;
+  bool errHas(const std::string& text) const { return err.find(text) != std::string::npos; }
+  int errCount(const std::string& text) const;
+};
+
+std::filesystem::path detectiveBinary();
+Outcome runDetective(const RunSpec& run);
+
+// The environment for a run without a display or sound card: SDL's offscreen video driver when this
+// machine's SDL has one, else the dummy driver; the dummy audio driver. SDL's software renderer
+// keeps runs cheap when many tests run at once; the smoke test draws with whatever renderer a
+// player gets.
+std::vector<std::pair<std::string, std::string>> headlessEnvironment(bool softwareRenderer = true);
+
+}  // namespace desktop_test

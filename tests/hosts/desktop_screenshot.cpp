@@ -1,0 +1,97 @@
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include "desktop_screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "assets/manifest_reader.h"
+#include "generator/png_io.h"
+
+namespace desktop_test {
+namespace {
+
+const std::filesystem::path kSource = DETECTIVE_SOURCE_DIR;
+
+// Rows of the colour table look like: | `background` | (56, 64, 92) | 255 | ...
+std::map<std::string, Rgb> readRoleFills(const std::filesystem::path& readme) {
+  std::map<std::string, Rgb> fills;
+  std::ifstream in(readme);
+  const std::regex row(R"(^\|\s*`([a-z]+)`\s*\|\s*\((\d+),\s*(\d+),\s*(\d+)\)\s*\|)");
+  std::string line;
+  std::smatch match;
+  while (std::getline(in, line)) {
+    if (std::regex_search(line, match, row))
+      fills[match[1]] = {std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
+  }
+  return fills;
+}
+
+}  // namespace
+
+AssetPack::AssetPack() {
+  for (auto& entry : assets::readManifest((kSource / "assets" / "manifest.tsv").string()))
+    pictures_[entry.name] = {entry.width, entry.height, entry.role};
+  roleFills_ = readRoleFills(kSource / "assets" / "README.md");
+}
+
+const PictureInfo& AssetPack::picture(const std::string& name) const {
+  const auto it = pictures_.find(name);
+  if (it == pictures_.end()) {
+    ADD_FAILURE() << name << " is not in assets/manifest.tsv";
+    static const PictureInfo none;
+    return none;
+  }
+  return it->second;
+}
+
+Rgb AssetPack::fillOf(const std::string& name) const {
+  const std::string& role = picture(name).role;
+  const auto it = roleFills_.find(role);
+  if (it == roleFills_.end()) {
+    ADD_FAILURE() << "role " << role << " of " << name << " has no row in the colour table of "
+                  << "assets/README.md";
+    return {};
+  }
+  return it->second;
+}
+
+std::optional<Screenshot> Screenshot::load(const std::filesystem::path& file, std::string* error) {
+  auto image = assets::readPng(file.string(), error);
+  if (!image) return std::nullopt;
+  return Screenshot(std::move(*image));
+}
+
+double Screenshot::share(const engine::Rect& box, Rgb colour, int tolerance) const {
+  const int x0 = std::max(0, static_cast<int>(box.minX()));
+  const int y0 = std::max(0, static_cast<int>(box.minY()));
+  const int x1 = std::min(width(), static_cast<int>(box.maxX()));
+  const int y1 = std::min(height(), static_cast<int>(box.maxY()));
+  if (x1 <= x0 || y1 <= y0) return 0;
+  int matching = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const assets::Rgba p = image_.at(x, y);
+      if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+          std::abs(p.b - colour.b) <= tolerance)
+        ++matching;
+    }
+  }
+  return static_cast<double>(matching) / ((x1 - x0) * (y1 - y0));
+}
+
+engine::Rect viewBoxOf(const PictureInfo& picture, engine::Point designCentre, engine::Size window,
+                       float inset) {
+  const float sx = window.width / 1024, sy = window.height / 768;
+  const float w = picture.width * sx, h = picture.height * sy;
+  const float cx = designCentre.x * sx, cy = (768 - designCentre.y) * sy;
+  return {{cx - w / 2 + w * inset, cy - h / 2 + h * inset},
+          {w * (1 - 2 * inset), h * (1 - 2 * inset)}};
+}
+
+}  // namespace desktop_test
+
+#endif  // DETECTIVE_DESKTOP_TESTS

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "generator/rgba_image.h"
+#include "platform/engine/geometry.h"
+
+// Reading the desktop game's screenshots: which placeholder colour is where.
+namespace desktop_test {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+struct PictureInfo {
+  int width = 0;
+  int height = 0;
+  std::string role;
+};
+
+// The asset pack as documented: sizes and roles from assets/manifest.tsv, role fill colours from
+// the colour table in assets/README.md.
+class AssetPack {
+ public:
+  AssetPack();
+  const PictureInfo& picture(const std::string& name) const;
+  Rgb fillOf(const std::string& name) const;
+
+ private:
+  std::map<std::string, PictureInfo> pictures_;
+  std::map<std::string, Rgb> roleFills_;
+};
+
+class Screenshot {
+ public:
+  static std::optional<Screenshot> load(const std::filesystem::path& file, std::string* error);
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  // Share (0..1) of the pixels in a view-coordinate box (origin top left) within `tolerance` of
+  // `colour` on every channel.
+  double share(const engine::Rect& viewBox, Rgb colour, int tolerance = 8) const;
+
+ private:
+  explicit Screenshot(assets::RgbaImage image) : image_(std::move(image)) {}
+  assets::RgbaImage image_;
+};
+
+// Where a picture placed at a design point (origin bottom left) and scaled with the design space
+// shows in a window of `window` pixels, in view coordinates, shrunk by `inset` (0..0.5) of its size
+// on each side so that borders and smoothed edges are left out.
+engine::Rect viewBoxOf(const PictureInfo& picture, engine::Point designCentre, engine::Size window,
+                       float inset = 0.1f);
+
+}  // namespace desktop_test

@@ -1,0 +1,113 @@
+// The desktop game starts in a window, shows the title's intro, and a tap on Play leads to the case
+// map: checked on screenshots, by the placeholder colours of the pictures that must be on screen.
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "desktop_process.h"
+#include "desktop_screenshot.h"
+#include "platform/headless/temp_folder.h"
+
+namespace desktop_test {
+namespace {
+
+struct OnScreen {
+  const char* picture;
+  engine::Point designCentre;
+};
+
+// The title once its intro has played (the last slide ends at 4.8 s).
+const OnScreen kTitleAtFive[] = {
+    {"Main_Bg.png", {512, 384}},       {"Type_1.png", {512, 600}},
+    {"Officer-new-1.png", {190, 284}}, {"Officer-New-2.png", {825, 294}},
+    {"Play.png", {512, 270}},          {"More.png", {512, 180}},
+};
+
+// The case map 3 s after the Play tap (it replaces the title 2.1 s after the tap).
+const OnScreen kMapAtEight[] = {
+    {"Map.png", {512, 384}},
+    {"Invest_1.png", {756, 284}},
+};
+
+// Labels and overlapping pictures cover part of each picture; its own colour must still fill this
+// much of it.
+constexpr double kMinimumShare = 0.3;
+
+void expectOnScreen(const Screenshot& shot, const AssetPack& pack, const OnScreen& item,
+                    engine::Size window) {
+  const engine::Rect box = viewBoxOf(pack.picture(item.picture), item.designCentre, window);
+  const Rgb fill = pack.fillOf(item.picture);
+  EXPECT_GE(shot.share(box, fill), kMinimumShare)
+      << item.picture << " (fill " << fill.r << "," << fill.g << "," << fill.b
+      << ") is not shown at (" << box.minX() << "," << box.minY() << ") " << box.size.width << "x"
+      << box.size.height;
+}
+
+std::string windowName(const ::testing::TestParamInfo<engine::Size>& window) {
+  return std::to_string(static_cast<int>(window.param.width)) + "x" +
+         std::to_string(static_cast<int>(window.param.height));
+}
+
+class DesktopSmokeTest : public ::testing::TestWithParam<engine::Size> {
+ protected:
+  engine::TempFolder folder_{"desktop-smoke"};
+};
+
+TEST_P(DesktopSmokeTest, TitleIntroThenPlayLeadsToTheCaseMap) {
+  const engine::Size window = GetParam();
+  const auto script = folder_.path() / "play.txt";
+  std::ofstream(script) << "wait 5\ntap 512 270\nwait 60\n";
+  const auto title = folder_.path() / "title.png", map = folder_.path() / "map.png";
+  const std::string size = std::to_string(static_cast<int>(window.width)) + "x" +
+                           std::to_string(static_cast<int>(window.height));
+
+  RunSpec run;
+  run.args = {"--window",
+              size,
+              "--fixed-step",
+              "--store",
+              (folder_.path() / "settings.json").string(),
+              "--script",
+              script.string(),
+              "--screenshot-at",
+              "5",
+              title.string(),
+              "--screenshot-at",
+              "8",
+              map.string(),
+              "--seconds",
+              "8"};
+  run.env = headlessEnvironment(/*softwareRenderer=*/false);
+  const Outcome outcome = runDetective(run);
+  ASSERT_FALSE(outcome.timedOut) << outcome.err;
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+
+  const AssetPack pack;
+  std::string error;
+  const auto titleShot = Screenshot::load(title, &error);
+  ASSERT_TRUE(titleShot) << error << "\n" << outcome.err;
+  EXPECT_EQ(titleShot->width(), window.width);
+  EXPECT_EQ(titleShot->height(), window.height);
+  for (const OnScreen& item : kTitleAtFive) expectOnScreen(*titleShot, pack, item, window);
+
+  ASSERT_TRUE(outcome.errHas("scene HelloWorld -> Map_View")) << outcome.err;
+  const auto mapShot = Screenshot::load(map, &error);
+  ASSERT_TRUE(mapShot) << error << "\n" << outcome.err;
+  EXPECT_EQ(mapShot->width(), window.width);
+  EXPECT_EQ(mapShot->height(), window.height);
+  for (const OnScreen& item : kMapAtEight) expectOnScreen(*mapShot, pack, item, window);
+}
+
+// The screens read the window size when they are made and scale the design space to it.
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DesktopSmokeTest,
+                         ::testing::Values(engine::Size{1024, 768}, engine::Size{800, 600}),
+                         windowName);
+
+}  // namespace
+}  // namespace desktop_test
+
+#endif  // DETECTIVE_DESKTOP_TESTS
