@@ -24,6 +24,14 @@ TEST_F(Timers, ASecondClockFiresOnTheSecondWithSixtiethFrames) {
   EXPECT_EQ(clock->ticks, (Times{seconds(1), seconds(2), seconds(3)}));
 }
 
+TEST_F(Timers, ARepeatingTimerKeepsTheRemainderAcrossUnevenFrames) {
+  Ticker* clock = runningTicker();
+  clock->schedule(&Ticker::tick, 1.0f);
+  for (int i = 0; i < 10; ++i) step(0.3);
+  // Late by 0.2 s at the first run, the next is due 0.8 s later, not a whole second.
+  EXPECT_EQ(clock->ticks, (Times{seconds(1.2), seconds(2.1), seconds(3.0)}));
+}
+
 TEST_F(Timers, FirstRunIsOneIntervalAfterScheduling) {
   Ticker* ticker = runningTicker();
   step(0.3);
