@@ -54,6 +54,5 @@ constexpr int kHiddenZ = -1;  // behind the map picture
 constexpr int kShownPopupZ = 10000;
 constexpr int kShownRewardZ = 1000;
 constexpr int kLabelZ = 10000;
-constexpr int kShutterZ = 500;
 
 }  // namespace map_layout

@@ -24,8 +24,9 @@ struct TalkCheckpoint {
   int talkSoundsPlaying;
 };
 
-// Just before and just after each moment of the talk: briefing at 0.5 s, part 1 at 0.7 s (sound to
-// 3.7 s), part 2 at 5.7 s (to 11.7 s), part 3 at 14.7 s (to 16.7 s).
+// Just before and just after each moment of the talk: briefing at 0.5 s, the greeting at 0.7 s
+// (sound to 3.7 s), the talking officer at 5.7 s (to 11.7 s), the closing words at 14.7 s (to 16.7
+// s).
 const TalkCheckpoint kTalkTimeline[] = {
     {0.45, false, 0, 0}, {0.55, true, 0, 0},  {0.65, true, 0, 0},  {0.75, true, 1, 1},
     {3.65, true, 1, 1},  {3.75, true, 1, 0},  {5.65, true, 1, 0},  {5.75, true, 2, 1},
@@ -85,7 +86,7 @@ TEST_F(BriefingTest, CasePlayStopsTheTalkAtOnceAndLaunchesAfterOneSecond) {
   EXPECT_EQ(scene()->name(), "Crime_Scene_1");
 }
 
-TEST_F(BriefingTest, PartTwoFallingDueBeforeTheLaunchStillStartsItsSound) {
+TEST_F(BriefingTest, SecondTalkDueBeforeTheLaunchStillStartsItsSound) {
   ASSERT_NE(openMapAt(0, 1), nullptr);
   popupTapped = openBriefing(1);
   advanceTo(0.7 + 4.6);

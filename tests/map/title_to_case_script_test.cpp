@@ -82,7 +82,7 @@ TEST(TitleToCaseScript, PlaysFromTheTitleIntoTheFirstCase) {
   // Clicks: Play, the case icon, Case_Play.
   EXPECT_EQ(count(trace, "audio effect-play \"other button.mp3\" once"), 3);
 
-  // The officer's first part starts 0.7 s after the popup tap (at 8.2 s) with its looped sound.
+  // The greeting starts 0.7 s after the popup tap (about 8.25 s) with its looped sound.
   const auto talk = first(trace, "audio effect-play \"alphabet.mp3\" loop");
   ASSERT_TRUE(talk);
   EXPECT_NEAR(talk->time, 7.55 + 0.7 + 0.7, 0.15);
