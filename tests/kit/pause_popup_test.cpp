@@ -22,6 +22,15 @@ class PausePopup : public ProbeTest {
     tapPause();
     return probe;
   }
+  // The replacement requested just now runs as a cross-fade of about `seconds`.
+  void expectCrossFade(double seconds) {
+    frame();
+    EXPECT_TRUE(ctx().director().isInTransition());
+    advance(seconds - 0.1);
+    EXPECT_TRUE(ctx().director().isInTransition());
+    advance(0.2);
+    EXPECT_FALSE(ctx().director().isInTransition());
+  }
 };
 
 TEST_F(PausePopup, PauseStepFreezesTheSceneAndBuildsThePopup) {
@@ -99,12 +108,7 @@ TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
   EXPECT_TRUE(logged("game is restart"));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   EXPECT_FALSE(ctx().director().isPaused());
-  frame();
-  EXPECT_TRUE(ctx().director().isInTransition());
-  advance(0.9);
-  EXPECT_TRUE(ctx().director().isInTransition());
-  advance(0.2);
-  EXPECT_FALSE(ctx().director().isInTransition());
+  expectCrossFade(1.0);
   ProbeScene* fresh = running<ProbeScene>();
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(scene()->name(), "ProbeScene");
@@ -124,12 +128,7 @@ TEST_F(PausePopup, HomeLeadsToTheCaseMapWithAHalfSecondFade) {
   tapItem(*probe->homeItem);
   EXPECT_TRUE(logged("home pop up clicked"));
   EXPECT_FALSE(ctx().director().isPaused());
-  frame();
-  EXPECT_TRUE(ctx().director().isInTransition());
-  advance(0.4);
-  EXPECT_TRUE(ctx().director().isInTransition());
-  advance(0.2);
-  EXPECT_FALSE(ctx().director().isInTransition());
+  expectCrossFade(0.5);
   EXPECT_NE(running<Map_View>(), nullptr);
   EXPECT_EQ(scene()->name(), "Map_View");
 }
