@@ -213,4 +213,29 @@ TEST_F(MapTouchTest, TouchEndedLogsThePoint) {
   EXPECT_TRUE(logged("X==>100.000000,Y==200.000000"));
 }
 
+// The map scales every point to the window; pulses and pop-ins use the mean of the two scales.
+class WideMapTest : public MapTest {
+ protected:
+  void SetUp() override {
+    resetGameState();
+    useWindow(1280, 720);
+    ctx();
+  }
+};
+
+TEST_F(WideMapTest, IconTapPopsThePopupAtItsDesignPointWithTheMeanScale) {
+  ASSERT_NE(openMapAt(0, 1), nullptr);
+  const float mean = (1.25f + 0.9375f) / 2;
+  EXPECT_EQ(designPosition(*map->caseIcon(1)), (engine::Point{756, 284}));
+  tap(756, 284);
+  advance(0.7);
+  EXPECT_EQ(map->selectedCase, 1);
+  EXPECT_FLOAT_EQ(map->caseIcon(1)->scaleX(), mean);
+  EXPECT_FLOAT_EQ(map->casePopup(1)->scaleX(), 0.6f * mean);
+  EXPECT_FLOAT_EQ(map->casePopup(1)->scaleY(), 0.6f * mean);
+  const engine::Point popup = designPosition(*map->casePopup(1));
+  EXPECT_NEAR(popup.x, 775.0f, 0.01f);
+  EXPECT_NEAR(popup.y, 380.0f, 0.01f);
+}
+
 }  // namespace
