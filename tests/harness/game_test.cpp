@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game_application.h"
+#include "app/game_state.h"
 #include "platform/engine/scene_walk.h"
 #include "platform/headless/frame_clock.h"
 #include "platform/headless/recording_audio_device.h"
@@ -25,6 +26,7 @@ GameTest::GameTest()
       clock_(std::make_unique<engine::FrameClock>(60)) {
   folder_ = temp_->path();
   storeFile_ = folder_ / "settings.json";
+  resetGameState();  // every test starts from the game state at load
 }
 
 GameTest::~GameTest() {

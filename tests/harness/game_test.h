@@ -45,6 +45,7 @@ class GameTest : public ::testing::Test {
   // Like runScene, with the screen class's own scene factory: runScreen<Crime_Scene_7>().
   template <class Screen>
   Screen* runScreen() {
+    ctx();  // the factory's creation step already reads the window
     runScene(Screen::scene());
     frame();
     return running<Screen>();
