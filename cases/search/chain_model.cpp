@@ -8,6 +8,7 @@ void ChainModel::reset() {
   rightCount_ = 0;
   marks_.fill(0);
   unlocked_.fill(0);
+  publish();
 }
 
 int ChainModel::foundCount() const {
@@ -19,12 +20,14 @@ void ChainModel::recordFirstTierFind(int slot) {
   ++rightCount_;
   marks_[static_cast<unsigned>(firstTierIndex(slot))] = kFoundMark;
   unlocked_[static_cast<unsigned>(slot)] = 1;
+  publish();
 }
 
 void ChainModel::recordFollowUpFind(int slot) {
   ++rightCount_;
   marks_[static_cast<unsigned>(followUpIndex(slot))] = kFoundMark;
   unlocked_[static_cast<unsigned>(slot)] = 0;
+  publish();
 }
 
 }  // namespace search

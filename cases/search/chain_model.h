@@ -25,12 +25,13 @@ struct ChainSprites {
 };
 
 // Slots are 0..4 here (1..5 on screen). Found marks in hint order (first-tier objects of
-// slots 1..5, then their follow-up objects), unlock flags per slot, and the right count. The right
-// count lives wherever the scene says (a member, or the process-wide `rightcount` in the scenes
-// that use it), so the model only refers to it.
+// slots 1..5, then their follow-up objects), unlock flags per slot, and the right count. Scenes
+// that publish their right count in the process-wide `rightcount` pass it as `sharedCount`: the
+// model writes every change there but counts on its own copy, so a fresh copy of the scene zeroing
+// the shared value while the old one still takes a tap cannot skew either count.
 class ChainModel {
  public:
-  explicit ChainModel(int& rightCount) : rightCount_(rightCount) {}
+  explicit ChainModel(int* sharedCount = nullptr) : shared_(sharedCount) {}
 
   void reset();
 
@@ -50,7 +51,12 @@ class ChainModel {
   void recordFollowUpFind(int slot);
 
  private:
-  int& rightCount_;
+  void publish() const {
+    if (shared_) *shared_ = rightCount_;
+  }
+
+  int* shared_ = nullptr;
+  int rightCount_ = 0;
   std::array<int, kTargets> marks_{};
   std::array<int, kSlots> unlocked_{};
 };

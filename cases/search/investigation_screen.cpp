@@ -16,11 +16,11 @@ constexpr float kPulseUpSeconds = 1.05f;
 constexpr float kPulseDownSeconds = 1.1f;
 
 engine::Sprite* addPicture(engine::Layer& layer, const std::string& picture, float x, float y,
-                           float scaleX, float scaleY) {
+                           float scaleX, float scaleY, float factor = 1.0f) {
   auto* sprite = layer.addChild(engine::Sprite::create(picture), kScreenZ);
   sprite->setPosition(x * scaleX, y * scaleY);
-  sprite->setScaleX(scaleX);
-  sprite->setScaleY(scaleY);
+  sprite->setScaleX(factor * scaleX);
+  sprite->setScaleY(factor * scaleY);
   return sprite;
 }
 
@@ -35,8 +35,7 @@ InvestigationScreen buildInvestigationScreen(engine::Layer& layer,
   screen.operation = addPicture(layer, "Operation_Image.png", 512, 450, scaleX, scaleY);
   screen.frame = addPicture(layer, "Pana.png", 515, 172, scaleX, scaleY);
   screen.casePicture =
-      addPicture(layer, layout.casePicture, 515, 172, layout.casePictureScale * scaleX,
-                 layout.casePictureScale * scaleY);
+      addPicture(layer, layout.casePicture, 515, 172, scaleX, scaleY, layout.casePictureScale);
   // Both axes follow the x scale, so on a window that is not 4:3 the picture changes shape.
   screen.casePicture->runAction(engine::RepeatForever::create(
       engine::Sequence::of(engine::ScaleTo::create(kPulseUpSeconds, kPulseScale * scaleX),

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kPostmortemSound = "postmortem.mp3";
 constexpr float kNextButtonDelaySeconds = 5.0f;
-constexpr float kSecondSceneFadeSeconds = 1.0f;
 
 kit::KitConfig kitConfigFor(const search::SearchTable& table) {
   kit::KitConfig config;
@@ -19,8 +18,9 @@ kit::KitConfig kitConfigFor(const search::SearchTable& table) {
   config.hud.font = table.hudFont;
   config.hud.bottomBarY = table.bottomBarY;
   config.hud.boxZ = table.boxZ;
+  config.hud.zeroOverlayZ = table.zeroOverlayZ;
   config.timeLimitSeconds = table.timeLimitSeconds;
-  config.adHookInWrongPanel = true;
+  config.adHookInWrongPanel = table.adHookInWrongPanel;
   config.adHookOnPause = table.adHookOnPause;
   config.clicks.resume = table.resumeClicks;
   return config;
@@ -35,18 +35,22 @@ search::JudgeRules judgeRulesFor(const search::SearchTable& table) {
   return rules;
 }
 
-int& rightCountStore(const search::SearchTable& table, int& own) {
-  return table.globalRightCount ? rightcount : own;
+int* sharedRightCount(const search::SearchTable& table) {
+  return table.globalRightCount ? &rightcount : nullptr;
 }
 
 }  // namespace
 
 SearchScene::SearchScene(int caseNumber, SceneMaker secondScene)
-    : Case_Scene(kitConfigFor(search::searchTable(caseNumber))),
-      table_(search::searchTable(caseNumber)),
-      chainTable_(search::searchChains(caseNumber)),
-      secondScene_(secondScene),
-      chains_(rightCountStore(table_, ownRightCount_)),
+    : SearchScene(search::searchTable(caseNumber), search::searchChains(caseNumber), secondScene) {}
+
+SearchScene::SearchScene(const search::SearchTable& table, const search::ChainTable& chains,
+                         SceneMaker nextScene)
+    : Case_Scene(kitConfigFor(table)),
+      table_(table),
+      chainTable_(chains),
+      secondScene_(nextScene),
+      chains_(sharedRightCount(table_)),
       judge_(judgeRulesFor(table_), chains_, negativecount, score, *this) {}
 
 bool SearchScene::init() {
@@ -58,12 +62,12 @@ bool SearchScene::init() {
     openShutter({table_.shutter.downSeconds, table_.shutter.upSeconds, table_.shutter.waitSeconds});
   }
   showBanners();
-  background_ = addDesignSprite(std::string(table_.background), {512, 384}, 0);
+  buildBackground();
   // Where the table says so the bar sprites come before the objects, which then draw over them.
   if (table_.hudBarsBeforeObjects) buildHudBars();
   buildObjects();
   buildIcons();
-  overlay_ = addDesignSprite(std::string(table_.overlay), {512, 384}, table_.overlayZ);
+  buildOverlay();
   if (table_.hudBarsBeforeObjects) {
     buildHudControls();
   } else {
@@ -84,6 +88,14 @@ void SearchScene::resetSearchState() {
   score = 0;
   elapsedSeconds = 0;
   negativecount = 0;
+}
+
+void SearchScene::buildBackground() {
+  background_ = addDesignSprite(std::string(table_.background), {512, 384}, 0);
+}
+
+void SearchScene::buildOverlay() {
+  overlay_ = addDesignSprite(std::string(table_.overlay), {512, 384}, table_.overlayZ);
 }
 
 engine::Sprite* SearchScene::addRow(engine::Node& parent, const search::Row& row, int z) {
@@ -249,12 +261,16 @@ void SearchScene::parkBottomBar() {
 }
 
 void SearchScene::Investigat_Body() {
+  if (!table_.investigationScreen) {
+    Restart_Invest();
+    return;
+  }
   if (!investigatBodyOnce.claim()) return;
   setTouchEnabled(false);
   auto& audio = engine::context().audio();
-  audio.stopEffect(sceneMusicId);
+  if (table_.postmortemLoop) audio.stopEffect(sceneMusicId);
   kit::playClick();
-  postmortemId_ = audio.playEffect(kPostmortemSound, true);
+  if (table_.postmortemLoop) postmortemId_ = audio.playEffect(kPostmortemSound, true);
   evidence_.shrinkAway();
   search::InvestigationLayout layout;
   layout.casePicture = std::string(table_.casePicture);
@@ -275,5 +291,5 @@ void SearchScene::Restart_Invest() {
   engine::log("game is restart");
   auto& director = engine::context().director();
   director.resume();
-  director.replaceSceneWithFade(secondScene_(), kSecondSceneFadeSeconds);
+  director.replaceSceneWithFade(secondScene_(), table_.nextFadeSeconds);
 }

@@ -21,6 +21,10 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
   using SceneMaker = std::unique_ptr<engine::Scene> (*)();
 
   SearchScene(int caseNumber, SceneMaker secondScene);
+  // A search built from any pair of tables (the second scenes bring their own); `nextScene` is
+  // where the way out of the evidence popup leads.
+  SearchScene(const search::SearchTable& table, const search::ChainTable& chains,
+              SceneMaker nextScene);
 
   bool init() override;
   void touchesBegan(const engine::TouchSet& touches) override;
@@ -56,6 +60,15 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
  protected:
   std::vector<HintEntry> hintOrder() const override;
 
+  // Creation pieces a family can call in its own order.
+  void resetSearchState();
+  void buildBackground();
+  void buildObjects();
+  void buildIcons();
+  void buildOverlay();
+  // Hands the judge the sprites its chains name; call once objects, icons and HUD stand.
+  void resolveChains();
+
  private:
   // JudgeHooks
   void showZeroOverlay() override { Case_Scene::showZeroOverlay(); }
@@ -66,17 +79,12 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
   void chargeMiss() override;
   void searchWon() override;
 
-  void resetSearchState();
   engine::Sprite* addRow(engine::Node& parent, const search::Row& row, int z);
-  void buildObjects();
-  void buildIcons();
-  void resolveChains();
   void parkBottomBar();
 
   const search::SearchTable& table_;
   const search::ChainTable& chainTable_;
   SceneMaker secondScene_;
-  int ownRightCount_ = 0;
   search::ChainModel chains_;
   search::SearchJudge judge_;
 

@@ -101,8 +101,10 @@ struct SearchTable {
   WinRule winRule = WinRule::RightCountIsTen;
   float winDelaySeconds = 0;  // > 0: evidence popup requested that much later (once)
   ZeroRule zeroRule = ZeroRule::ZeroOrMinusTen;
-  bool adHookOnPause = true;  // ad hook before the pause popup
-  bool resumeClicks = true;   // the pause popup's Resume clicks (silent in case 8)
+  bool adHookOnPause = true;       // ad hook before the pause popup
+  bool resumeClicks = true;        // the pause popup's Resume clicks (silent in case 8)
+  bool adHookInWrongPanel = true;  // ad hook when the wrong panel comes up
+  int zeroOverlayZ = 1000;         // z of the zero overlay label
 
   // Evidence popup.
   std::string_view evidenceA{};   // picture at (376, 381)
@@ -115,8 +117,11 @@ struct SearchTable {
   bool clickOnEvidence = false;   // click when the popup opens
 
   // Investigation screen.
-  std::string_view casePicture{};  // pulsing picture at (515, 172)
-  float casePictureScale = 1.0f;   // factor on the design scale before the pulse starts
+  bool investigationScreen = true;  // false: the active item leads straight on to the next scene
+  bool postmortemLoop = true;       // the screen swaps the scene loop for "postmortem.mp3"
+  std::string_view casePicture{};   // pulsing picture at (515, 172)
+  float casePictureScale = 1.0f;    // factor on the design scale before the pulse starts
+  float nextFadeSeconds = 1.0f;     // cross-fade to the next scene
 
   // Object and icon rows in creation order.
   std::span<const Row> objects{};

@@ -172,7 +172,8 @@ TEST_F(CreationDetails, CaseOneTopPanelIsOutAfterAFifthOfASecond) {
   SearchScene* scene = startCase(1);
   advance(0.22);
   EXPECT_NEAR(designPosition(*scene->shutterDown).y, kit::kShutterDownOpen.y, 0.01);
-  EXPECT_LT(designPosition(*scene->shutterUp).y, 0);
+  // The lower panels are still on their way.
+  EXPECT_LT(designPosition(*scene->shutterUp).y, kit::kShutterUpClosed.y);
   EXPECT_GT(designPosition(*scene->shutterUp).y, kit::kShutterUpOpen.y);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ inline engine::Point tapPoint(const search::Row& row) {
 
 class SearchTest : public harness::GameTest {
  protected:
+  // The game's globals (hints, sound, score, right count) start from their load values each test.
+  SearchTest() { resetGameState(); }
+
   SearchScene* startCase(int caseNumber) {
     ctx();  // the factory below already needs the engine
     runScene(kFirstScenes[static_cast<std::size_t>(caseNumber - 1)]());
@@ -93,6 +97,49 @@ class SearchTest : public harness::GameTest {
     }
     ADD_FAILURE() << picture << " is in no chain";
     return 0;
+  }
+
+  // How many targets a tap at this design point would find now.
+  int findableAt(engine::Point design) {
+    SearchScene* scene = current();
+    const engine::Point window = toWindow(design.x, design.y);
+    int found = 0;
+    const auto& chains = scene->chainTable();
+    for (int slot = 0; slot < search::kSlots; ++slot) {
+      const auto& names = chains[static_cast<std::size_t>(slot)];
+      const engine::Sprite* first = scene->object(names.firstObject);
+      if (first->boundingBox().contains(window) && first->numberOfRunningActions() == 0) ++found;
+      const engine::Sprite* follow = scene->object(names.followObject);
+      if (scene->chains().isUnlocked(slot) && follow->boundingBox().contains(window) &&
+          follow->numberOfRunningActions() == 0) {
+        ++found;
+      }
+    }
+    return found;
+  }
+
+  // A design point inside `box` (window coordinates) and the play band where no target is findable
+  // now; none when the whole box is covered.
+  std::optional<engine::Point> emptySpotIn(const engine::Rect& box) {
+    const float sx = toWindow(1, 1).x, sy = toWindow(1, 1).y;
+    for (int iy = 0; iy <= 8; ++iy) {
+      for (int ix = 0; ix <= 8; ++ix) {
+        const engine::Point design{
+            (box.minX() + box.size.width * static_cast<float>(ix) / 8) / sx,
+            (box.minY() + box.size.height * static_cast<float>(iy) / 8) / sy};
+        if (design.x <= 1 || design.x >= 1023 || design.y <= 91 || design.y >= 589) continue;
+        if (findableAt(design) == 0) return design;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // A spot in the play band that finds nothing now.
+  engine::Point missSpot() {
+    auto spot = emptySpotIn(
+        {{toWindow(20, 100).x, toWindow(20, 100).y}, {toWindow(984, 480).x, toWindow(984, 480).y}});
+    EXPECT_TRUE(spot.has_value());
+    return spot.value_or(engine::Point{512, 300});
   }
 
   int count(const std::vector<std::string>& list, const std::string& item) {
