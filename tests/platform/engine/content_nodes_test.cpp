@@ -121,5 +121,19 @@ TEST_F(ContentNodes, ALayerInitialisesAndIgnoresInputByDefault) {
   layer.backKeyPressed();
 }
 
+#ifdef DETECTIVE_ASSET_DIR
+// The built asset pack: a real picture takes its size from its PNG header.
+TEST(TextureCacheWithAssets, APresentPictureHasItsOwnSizeAndNoPlaceholder) {
+  engine::ContextConfig config;
+  config.assetRoot = DETECTIVE_ASSET_DIR;
+  config.storeFile = std::filesystem::temp_directory_path() / "engine-assets-store.json";
+  engine::Context context(std::move(config));
+  auto arrow = engine::Sprite::create("Arrow.png");
+  ASSERT_NE(arrow->texture(), nullptr);
+  EXPECT_FALSE(arrow->texture()->placeholder);
+  EXPECT_EQ(arrow->contentSize(), (Size{40, 56}));
+}
+#endif
+
 }  // namespace
 }  // namespace engine_test

@@ -34,6 +34,28 @@ TEST_F(Contexts, OpenUrlGoesToTheHostsHandler) {
   EXPECT_EQ(urls(), (std::vector<std::string>{"more"}));
 }
 
+// Counts the effects the audio engine hands to its device.
+class CountingDevice : public engine::NullAudioDevice {
+ public:
+  explicit CountingDevice(int& effects) : effects_(effects) {}
+  void playEffect(unsigned, const std::string&, bool) override { ++effects_; }
+
+ private:
+  int& effects_;
+};
+
+TEST_F(Contexts, ServicesAreBuiltFromTheConfig) {
+  const auto folder = std::filesystem::temp_directory_path() / "engine-services";
+  int effects = 0;
+  engine::ContextConfig config = quietConfig(folder);
+  config.audioDevice = std::make_unique<CountingDevice>(effects);
+  engine::Context made(std::move(config));
+  EXPECT_EQ(made.assets().root(), folder / "none");
+  EXPECT_EQ(made.store().file(), folder / "store.json");
+  made.audio().playEffect("Correct.mp3");
+  EXPECT_EQ(effects, 1) << "the configured device plays the sound";
+}
+
 TEST_F(Contexts, TheWindowSizeReachesTheDirector) {
   engine::ContextConfig config = quietConfig(std::filesystem::temp_directory_path() / "engine-win");
   config.windowSize = {800, 600};
