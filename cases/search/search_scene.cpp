@@ -35,8 +35,8 @@ search::JudgeRules judgeRulesFor(const search::SearchTable& table) {
   return rules;
 }
 
-int& rightCountStore(const search::SearchTable& table, int& own) {
-  return table.globalRightCount ? rightcount : own;
+int* sharedRightCount(const search::SearchTable& table) {
+  return table.globalRightCount ? &rightcount : nullptr;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ SearchScene::SearchScene(const search::SearchTable& table, const search::ChainTa
       table_(table),
       chainTable_(chains),
       secondScene_(nextScene),
-      chains_(rightCountStore(table_, ownRightCount_)),
+      chains_(sharedRightCount(table_)),
       judge_(judgeRulesFor(table_), chains_, negativecount, score, *this) {}
 
 bool SearchScene::init() {

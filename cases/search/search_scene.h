@@ -85,7 +85,6 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
   const search::SearchTable& table_;
   const search::ChainTable& chainTable_;
   SceneMaker secondScene_;
-  int ownRightCount_ = 0;
   search::ChainModel chains_;
   search::SearchJudge judge_;
 
