@@ -8,6 +8,22 @@ namespace {
 using Step = ScriptPlayer::Step;
 using Kind = ScriptCommand::Kind;
 
+// Commands that are one step in the frame they are due.
+Step::Kind singleStep(Kind kind) {
+  constexpr std::pair<Kind, Step::Kind> kSingle[] = {{Kind::Down, Step::Kind::Began},
+                                                     {Kind::Move, Step::Kind::Moved},
+                                                     {Kind::Up, Step::Kind::Ended},
+                                                     {Kind::Back, Step::Kind::Back},
+                                                     {Kind::Background, Step::Kind::Background},
+                                                     {Kind::Foreground, Step::Kind::Foreground},
+                                                     {Kind::Dump, Step::Kind::Dump},
+                                                     {Kind::Quit, Step::Kind::Quit}};
+  for (const auto& [command, step] : kSingle) {
+    if (command == kind) return step;
+  }
+  return Step::Kind::NextFrame;
+}
+
 // The steps of one command, spread over frames by NextFrame markers.
 void expand(const ScriptCommand& command, std::vector<Step>& out) {
   auto add = [&out](Step::Kind kind, Point design = {}, Micros wait = 0) {
@@ -17,15 +33,6 @@ void expand(const ScriptCommand& command, std::vector<Step>& out) {
     case Kind::Tap:
       add(Step::Kind::Began, command.from);
       add(Step::Kind::NextFrame);
-      add(Step::Kind::Ended, command.from);
-      break;
-    case Kind::Down:
-      add(Step::Kind::Began, command.from);
-      break;
-    case Kind::Move:
-      add(Step::Kind::Moved, command.from);
-      break;
-    case Kind::Up:
       add(Step::Kind::Ended, command.from);
       break;
     case Kind::Drag: {
@@ -43,20 +50,8 @@ void expand(const ScriptCommand& command, std::vector<Step>& out) {
     case Kind::Wait:
       add(Step::Kind::Wait, {}, toMicros(command.seconds));
       break;
-    case Kind::Back:
-      add(Step::Kind::Back);
-      break;
-    case Kind::Background:
-      add(Step::Kind::Background);
-      break;
-    case Kind::Foreground:
-      add(Step::Kind::Foreground);
-      break;
-    case Kind::Dump:
-      add(Step::Kind::Dump);
-      break;
-    case Kind::Quit:
-      add(Step::Kind::Quit);
+    default:
+      add(singleStep(command.kind), command.from);
       break;
   }
 }
