@@ -34,7 +34,17 @@ Context::~Context() {
   audio_.reset();
   textures_.reset();
   assets_.reset();
-  if (current == this) current = previous_;
+  // Unlink from the chain of contexts, even when a newer one is still current.
+  if (current == this) {
+    current = previous_;
+  } else {
+    for (Context* c = current; c; c = c->previous_) {
+      if (c->previous_ == this) {
+        c->previous_ = previous_;
+        break;
+      }
+    }
+  }
 }
 
 void Context::openURL(const std::string& url) {

@@ -29,6 +29,17 @@ TEST_F(Contexts, ANewContextIsCurrentAndPutsTheOldOneBack) {
   EXPECT_EQ(&engine::context(), outer);
 }
 
+TEST_F(Contexts, ContextsMayEndOutOfOrder) {
+  engine::Context* outer = &engine::context();
+  const auto folder = std::filesystem::temp_directory_path() / "engine-order";
+  auto middle = std::make_unique<engine::Context>(quietConfig(folder));
+  auto inner = std::make_unique<engine::Context>(quietConfig(folder));
+  middle.reset();  // not the current one: inner must now fall back past it
+  EXPECT_EQ(&engine::context(), inner.get());
+  inner.reset();
+  EXPECT_EQ(&engine::context(), outer);
+}
+
 TEST_F(Contexts, OpenUrlGoesToTheHostsHandler) {
   ctx().host().openURL("more");
   EXPECT_EQ(urls(), (std::vector<std::string>{"more"}));
