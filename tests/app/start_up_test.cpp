@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -93,6 +95,7 @@ struct RangeCase {
   const char* name;
   nlohmann::json stored;  // besides the run mark
   int level, currentLevel, hints;
+  friend std::ostream& operator<<(std::ostream& out, const RangeCase& c) { return out << c.name; }
 };
 
 class OutOfRangeLoad : public StartUp, public ::testing::WithParamInterface<RangeCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/ad_hook.h"
 #include "tests/kit/probe_test.h"
 
@@ -26,6 +28,9 @@ struct LimitCase {
   int limit;
   const char* before;
   const char* at;
+  friend std::ostream& operator<<(std::ostream& out, const LimitCase& c) {
+    return out << c.limit << " s limit";
+  }
 };
 
 class ClockLimit : public Clock, public ::testing::WithParamInterface<LimitCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/kit/probe_test.h"
@@ -53,6 +55,9 @@ TEST_F(Hints, LastHintIsSpentPersistedAndPointsAtTheFirstUnfoundObject) {
 struct EntryCase {
   int firstUnfound;  // 0-based entry of the hint order
   const char* line;
+  friend std::ostream& operator<<(std::ostream& out, const EntryCase& c) {
+    return out << "first unfound entry " << c.firstUnfound + 1;
+  }
 };
 
 class HintEntries : public Hints, public ::testing::WithParamInterface<EntryCase> {};

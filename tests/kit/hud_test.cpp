@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "tests/kit/probe_test.h"
@@ -18,6 +20,7 @@ struct HudCase {
   int zeroOverlayZ;
   int nodeZ;
   const char* font;
+  friend std::ostream& operator<<(std::ostream& out, const HudCase& c) { return out << c.name; }
 };
 
 kit::KitConfig config(SceneFamily family, kit::HudStyle hud) {

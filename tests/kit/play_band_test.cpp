@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "kit/design_space.h"
 #include "tests/kit/probe_test.h"
 
@@ -20,6 +22,9 @@ constexpr BandCase kBandCases[] = {
 
 struct WindowCase {
   float width, height;
+  friend std::ostream& operator<<(std::ostream& out, const WindowCase& w) {
+    return out << w.width << "x" << w.height;
+  }
 };
 constexpr WindowCase kWindows[] = {{1024, 768}, {2048, 1536}, {1280, 720}};
 
