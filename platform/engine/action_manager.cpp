@@ -31,6 +31,14 @@ int ActionManager::runningCount(const Node* target) const {
   }));
 }
 
+std::vector<const Action*> ActionManager::runningFor(const Node* target) const {
+  std::vector<const Action*> running;
+  for (const Entry& e : entries_) {
+    if (!e.dead && e.target == target && !e.action->isDone()) running.push_back(e.action.get());
+  }
+  return running;
+}
+
 std::size_t ActionManager::size() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));

@@ -18,6 +18,8 @@ class ActionManager {
   Action* add(Node& target, std::unique_ptr<Action> action);
   void removeAllFor(const Node* target);
   int runningCount(const Node* target) const;
+  // The target's running actions in the order they were started (for dumps).
+  std::vector<const Action*> runningFor(const Node* target) const;
   void update(Micros dt);
   std::size_t size() const;
 

@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "platform/engine/context.h"
+#include "platform/engine/director_impl.h"
 #include "platform/engine/scene.h"
 #include "platform/host/script.h"
 
@@ -25,6 +27,13 @@ void dumpNode(const Node& node, Size window, int depth, std::string& out) {
   out += node.isVisible() ? " visible=1" : " visible=0";
   out += " opacity=" + std::to_string(node.opacity());
   out += " actions=" + std::to_string(node.numberOfRunningActions());
+  if (hasContext()) {
+    const auto running = context().director().impl().actions.runningFor(&node);
+    for (std::size_t i = 0; i < running.size(); ++i) {
+      out += (i == 0 ? " [" : ", ") + running[i]->describe();
+    }
+    if (!running.empty()) out += "]";
+  }
   out += '\n';
   for (const auto& child : node.children()) dumpNode(*child, window, depth + 1, out);
 }

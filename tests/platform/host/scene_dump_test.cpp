@@ -32,6 +32,7 @@ TEST_F(SceneDumpTest, OneNodeALineIndentedByDepthInDesignUnits) {
   label->setVisible(false);
   context_->director().runWithScene(std::move(scene));
   sprite->runAction(engine::MoveTo::create(1, {0, 0}));
+  sprite->runAction(engine::ScaleTo::create(0.5f, 2));
 
   const std::string dump = engine::dumpScene(*context_->director().runningScene(), {2048, 1536});
   EXPECT_EQ(
@@ -40,7 +41,7 @@ TEST_F(SceneDumpTest, OneNodeALineIndentedByDepthInDesignUnits) {
       "  layer pos=50.0,25.0 scale=1.00 z=0 visible=1 opacity=255 actions=0\n"
       "    label \"Time 1:30\" pos=50.0,25.0 scale=1.00 z=-1 visible=0 opacity=255 actions=0\n"
       "    sprite \"Play.png\" pos=150.0,225.0 scale=1.00x0.50 z=3 visible=1 opacity=128 "
-      "actions=1\n");
+      "actions=2 [move-to(1.00s), scale-to(0.50s)]\n");
 }
 
 }  // namespace
