@@ -61,6 +61,8 @@ MixerAudioDevice::~MixerAudioDevice() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Used on its own (no window), the mixer was SDL's only user: let SDL free everything it holds.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void MixerAudioDevice::reportOnce(const std::string& file, const std::string& line) {

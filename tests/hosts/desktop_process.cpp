@@ -113,22 +113,25 @@ Outcome runDetective(const RunSpec& run) {
   return outcome;
 }
 
-std::vector<std::pair<std::string, std::string>> headlessEnvironment(bool softwareRenderer) {
+std::vector<std::pair<std::string, std::string>> headlessEnvironment() {
   static const std::string video = [] {
     const engine::TempFolder folder("desktop-probe");
     RunSpec probe;
     probe.args = {"--fixed-step", "--seconds", "0", "--store", (folder.path() / "s.json").string()};
-    probe.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+    probe.env = {{"SDL_VIDEODRIVER", "offscreen"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"SDL_RENDER_DRIVER", "software"},
+                 {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
     probe.timeoutSeconds = 30;
     const Outcome outcome = runDetective(probe);
     return outcome.errHas("cannot start SDL video") || outcome.errHas("cannot open a window")
                ? std::string("dummy")
                : std::string("offscreen");
   }();
-  std::vector<std::pair<std::string, std::string>> env = {{"SDL_VIDEODRIVER", video},
-                                                          {"SDL_AUDIODRIVER", "dummy"}};
-  if (softwareRenderer) env.emplace_back("SDL_RENDER_DRIVER", "software");
-  return env;
+  return {{"SDL_VIDEODRIVER", video},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"SDL_RENDER_DRIVER", "software"},
+          {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
 }
 
 }  // namespace desktop_test

@@ -35,9 +35,10 @@ std::filesystem::path detectiveBinary();
 Outcome runDetective(const RunSpec& run);
 
 // The environment for a run without a display or sound card: SDL's offscreen video driver when this
-// machine's SDL has one, else the dummy driver; the dummy audio driver. SDL's software renderer
-// keeps runs cheap when many tests run at once; the smoke test draws with whatever renderer a
-// player gets.
-std::vector<std::pair<std::string, std::string>> headlessEnvironment(bool softwareRenderer = true);
+// machine's SDL has one, else the dummy driver; the dummy audio driver; SDL's software renderer
+// with no accelerated window surface. Software drawing keeps runs cheap and exact when many tests
+// run at once, and leaves the GL driver unloaded: it keeps memory that the leak checker would blame
+// on us.
+std::vector<std::pair<std::string, std::string>> headlessEnvironment();
 
 }  // namespace desktop_test

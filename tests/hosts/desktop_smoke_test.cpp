@@ -81,7 +81,7 @@ TEST_P(DesktopSmokeTest, TitleIntroThenPlayLeadsToTheCaseMap) {
               map.string(),
               "--seconds",
               "8"};
-  run.env = headlessEnvironment(/*softwareRenderer=*/false);
+  run.env = headlessEnvironment();
   const Outcome outcome = runDetective(run);
   ASSERT_FALSE(outcome.timedOut) << outcome.err;
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;

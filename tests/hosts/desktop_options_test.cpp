@@ -1,0 +1,102 @@
+// The desktop game's command line: what each option sets, and a clear message for each mistake.
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/desktop_options.h"
+
+namespace engine::sdl {
+namespace {
+
+struct GoodLine {
+  std::vector<std::string> args;
+  std::function<void(const DesktopOptions&)> check;
+};
+
+TEST(DesktopOptions, AcceptedLinesSetWhatTheySay) {
+  const GoodLine lines[] = {
+      {{},
+       [](const DesktopOptions& o) {
+         EXPECT_EQ(o.window, (Size{1024, 768}));
+         EXPECT_EQ(o.fps, 60);
+         EXPECT_FALSE(o.fixedStep);
+         EXPECT_FALSE(o.seconds);
+         EXPECT_FALSE(o.store);
+         EXPECT_FALSE(o.assets);
+         EXPECT_TRUE(o.screenshots.empty());
+       }},
+      {{"--window", "800x600"},
+       [](const DesktopOptions& o) {
+         EXPECT_EQ(o.window, (Size{800, 600}));
+       }},
+      {{"--window", "640X480"},
+       [](const DesktopOptions& o) {
+         EXPECT_EQ(o.window, (Size{640, 480}));
+       }},
+      {{"--screenshot-at", "8", "b.png", "--screenshot-at", "0", "a.png"},
+       [](const DesktopOptions& o) {
+         ASSERT_EQ(o.screenshots.size(), 2u);
+         EXPECT_EQ(o.screenshots[0].atSeconds, 8);
+         EXPECT_EQ(o.screenshots[0].file, "b.png");
+         EXPECT_EQ(o.screenshots[1].atSeconds, 0);
+       }},
+      {{"--fixed-step", "--fps", "30", "--seconds", "2.5"},
+       [](const DesktopOptions& o) {
+         EXPECT_TRUE(o.fixedStep);
+         EXPECT_EQ(o.fps, 30);
+         EXPECT_EQ(o.seconds, 2.5);
+       }},
+      {{"--assets", "pack", "--store", "s.json", "--script", "run.txt", "--close-window-at", "3"},
+       [](const DesktopOptions& o) {
+         EXPECT_EQ(o.assets, "pack");
+         EXPECT_EQ(o.store, "s.json");
+         EXPECT_EQ(o.script, "run.txt");
+         EXPECT_EQ(o.closeWindowAt, 3);
+       }},
+  };
+  for (const GoodLine& line : lines) {
+    const ParsedOptions parsed = parseDesktopOptions(line.args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    line.check(*parsed.options);
+  }
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+TEST(DesktopOptions, RefusedLinesSayWhatIsWrong) {
+  const BadLine lines[] = {
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--window"}, "--window needs WxH"},
+      {{"--window", "1024"}, "bad value for --window: 1024 (expected WxH)"},
+      {{"--window", "0x768"}, "bad value for --window: 0x768"},
+      {{"--window", "1024x768x2"}, "bad value for --window"},
+      {{"--window", "99999x768"}, "bad value for --window"},
+      {{"--fps", "0"}, "bad value for --fps: 0"},
+      {{"--fps", "sixty"}, "bad value for --fps"},
+      {{"--seconds", "-1"}, "bad value for --seconds: -1"},
+      {{"--seconds", "5s"}, "bad value for --seconds"},
+      {{"--seconds", "nan"}, "bad value for --seconds"},
+      {{"--screenshot-at", "5"}, "--screenshot-at needs SECONDS FILE"},
+      {{"--screenshot-at", "soon", "a.png"}, "bad value for --screenshot-at: soon a.png"},
+      {{"--store", ""}, "bad value for --store"},
+      {{"--fixed-step", "--fps"}, "--fps needs N"},
+  };
+  for (const BadLine& line : lines) {
+    const ParsedOptions parsed = parseDesktopOptions(line.args);
+    EXPECT_FALSE(parsed.options) << line.message;
+    EXPECT_NE(parsed.error.find(line.message), std::string::npos)
+        << "got \"" << parsed.error << "\", expected \"" << line.message << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace engine::sdl
+
+#endif  // DETECTIVE_DESKTOP_TESTS

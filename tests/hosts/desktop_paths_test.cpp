@@ -1,0 +1,68 @@
+// Where the desktop game keeps its settings and finds its assets when not told.
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "desktop_process.h"
+#include "platform/headless/temp_folder.h"
+#include "platform/log/log.h"
+#include "platform/sdl/desktop_paths.h"
+#include "platform/store/settings_store.h"
+
+namespace engine::sdl {
+namespace {
+
+TEST(DesktopPaths, SettingsGoToThePerUserDataFolder) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/ann", "/data/detective/settings.json"},
+      {"", "/home/ann", "/home/ann/.local/share/detective/settings.json"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/detective/settings.json"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/detective/settings.json"},
+      {nullptr, nullptr, "detective-settings.json"},
+      {"/data", nullptr, "/data/detective/settings.json"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(defaultStoreFile(c.xdgDataHome, c.home), c.expected)
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+}
+
+TEST(DesktopPaths, AssetsAskedForThenTheBuiltPackThenNextToTheBinary) {
+  const TempFolder folder("desktop-paths");
+  const auto built = folder.path() / "built";
+  std::filesystem::create_directories(built);
+  const auto binary = folder.path() / "bin";
+  EXPECT_EQ(chooseAssetRoot(folder.path() / "mine", built, binary), folder.path() / "mine");
+  EXPECT_EQ(chooseAssetRoot(std::nullopt, built, binary), built);
+  EXPECT_EQ(chooseAssetRoot(std::nullopt, folder.path() / "gone", binary), binary / "assets");
+  EXPECT_EQ(chooseAssetRoot(std::nullopt, "", binary), binary / "assets");
+}
+
+TEST(DesktopPaths, WithoutStoreOptionTheGameCreatesItsDataFolderAndSavesThere) {
+  const TempFolder folder("desktop-data");
+  desktop_test::RunSpec run;
+  run.args = {"--fixed-step", "--seconds", "0.5"};
+  run.env = desktop_test::headlessEnvironment();
+  run.env.emplace_back("XDG_DATA_HOME", folder.path().string());
+  const auto outcome = desktop_test::runDetective(run);
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+
+  const auto file = folder.path() / "detective" / "settings.json";
+  ASSERT_TRUE(std::filesystem::is_regular_file(file)) << outcome.err;
+  const Logger quiet;
+  const SettingsStore loaded(file, quiet);
+  EXPECT_FALSE(loaded.setAside());
+  EXPECT_TRUE(loaded.getBool("isRunMoreThanOnce"));
+}
+
+}  // namespace
+}  // namespace engine::sdl
+
+#endif  // DETECTIVE_DESKTOP_TESTS
