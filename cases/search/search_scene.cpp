@@ -210,8 +210,9 @@ void SearchScene::touchesBegan(const engine::TouchSet& touches) {
 
 void SearchScene::touchesMoved(const engine::TouchSet& touches) {
   Case_Scene::touchesMoved(touches);
-  // The one draggable object follows the finger in window points, found or not.
-  if (dragged_) dragged_->setPosition(touchPoint);
+  // The one draggable object follows the finger in window points, found or not, while the search
+  // takes touches.
+  if (dragged_ && isTouchEnabled()) dragged_->setPosition(touchPoint);
 }
 
 void SearchScene::playClick() {

@@ -144,6 +144,14 @@ TEST_P(CreationLayout, StartsTheClockTheMusicAndTheBanners) {
   EXPECT_EQ(scene->timerLabel->string(), "00:02");
 }
 
+TEST_P(CreationLayout, CasesElevenAndTwelveLowerTheBottomBarAndRaiseTheBox) {
+  SearchScene* scene = startCase(GetParam());
+  const bool lowered = GetParam() == 11 || GetParam() == 12;
+  EXPECT_NEAR(designPosition(*scene->bottomBar).y, lowered ? 60 : 64, 0.01);
+  EXPECT_NEAR(designPosition(*scene->bottomBar).x, 510, 0.01);
+  EXPECT_EQ(scene->objectBox->zOrder(), lowered ? 3 : 0);
+}
+
 TEST_P(CreationLayout, ShutterOpensExceptInCasesTwoAndThree) {
   const int caseNumber = GetParam();
   SearchScene* scene = startCase(caseNumber);
@@ -246,6 +254,19 @@ TEST_F(CreationDetails, CaseFiveDragMovesItsObjectEvenFromOutsideThePlayBand) {
   drag(500, 650, 300, 200);
   EXPECT_NEAR(designPosition(*scene->object("Real_Obj_5_11.png")).x, 300, 0.01);
   EXPECT_NEAR(designPosition(*scene->object("Real_Obj_5_11.png")).y, 200, 0.01);
+}
+
+TEST_F(CreationDetails, CaseFiveDragStopsWhileThePausePopupIsUp) {
+  SearchScene* scene = startCase(5);
+  touchDown(500, 650);
+  frame();
+  touchMove(400, 400);
+  frame();
+  scene->setTouchEnabled(false);  // as the pause step does
+  touchMove(200, 200);
+  frame();
+  touchUp(200, 200);
+  EXPECT_NEAR(designPosition(*scene->object("Real_Obj_5_11.png")).x, 400, 0.01);
 }
 
 TEST_F(CreationDetails, ADragInOtherCasesMovesNoObject) {
