@@ -124,7 +124,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
 
 void AudioEngine::stopEffect(unsigned id) {
   record(makeAudioCall(AudioCall::Kind::EffectStop, {}, false, id));
-  if (active_.erase(id) == 0) return;
+  if (!forget(id)) return;
   device_->stopEffect(id);
 }
 
@@ -132,6 +132,7 @@ void AudioEngine::stopAllEffects() {
   record(makeAudioCall(AudioCall::Kind::EffectStopAll));
   if (active_.empty()) return;
   active_.clear();
+  files_.clear();
   device_->stopAllEffects();
 }
 
@@ -151,7 +152,13 @@ std::optional<std::string> AudioEngine::effectFile(unsigned id) const {
 }
 
 void AudioEngine::effectFinished(unsigned id) {
-  active_.erase(id);
+  forget(id);
+}
+
+bool AudioEngine::forget(unsigned id) {
+  // Only playing effects are kept, so a long session does not pile up names.
+  std::erase_if(files_, [id](const auto& entry) { return entry.first == id; });
+  return active_.erase(id) > 0;
 }
 
 }  // namespace engine

@@ -63,6 +63,7 @@ class AudioEngine {
   float effectsVolume() const { return effectsVolume_; }
   // Effects that are playing (looped ones until stopped).
   const std::set<unsigned>& activeEffects() const { return active_; }
+  // The file of a playing effect.
   std::optional<std::string> effectFile(unsigned id) const;
   // A backend reports a one-shot effect that has played out.
   void effectFinished(unsigned id);
@@ -73,6 +74,7 @@ class AudioEngine {
 
  private:
   void record(AudioCall call);
+  bool forget(unsigned id);  // false when the id was not playing
 
   std::unique_ptr<AudioDevice> device_;
   std::string musicFile_;

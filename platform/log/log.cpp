@@ -21,6 +21,10 @@ std::string formatLine(const char* format, std::va_list args) {
   std::vsnprintf(line.data(), line.size(), format, args);
   line.resize(static_cast<std::size_t>(length));
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  // A line break inside would split one call over two lines of a trace.
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
   return line;
 }
 

@@ -1,14 +1,7 @@
 #include "platform/store/settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/log/log.h"
 #include "platform/store/store_file.h"

@@ -168,7 +168,12 @@ TEST(AudioEngine, KeepsStateTheGameCanRead) {
   EXPECT_EQ(audio.effectFile(once), "Correct.mp3");
   audio.effectFinished(once);
   EXPECT_EQ(audio.activeEffects(), std::set<unsigned>{looped});
+  EXPECT_EQ(audio.effectFile(once), std::nullopt);
+  EXPECT_EQ(audio.effectFile(looped), "alphabet.mp3");
   EXPECT_EQ(audio.effectFile(0), std::nullopt);
+  audio.stopAllEffects();
+  EXPECT_TRUE(audio.activeEffects().empty());
+  EXPECT_EQ(audio.effectFile(looped), std::nullopt);
 
   audio.clearCalls();
   EXPECT_TRUE(audio.calls().empty());

@@ -13,17 +13,19 @@ TEST(Logger, OneFormattedLineACall) {
   logger.printf("Extra Hint===================%d", 5);
   logger.printf("ends with a newline\n");
   logger.printf("%s", "");
+  logger.printf("two\nparts\r\n");
   logger.write("plain");
   const std::string longText(10000, 'a');
   logger.printf("%s!", longText.c_str());
 
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "X==>512.000000,Y==270.000000");
   EXPECT_EQ(lines[1], "Extra Hint===================5");
   EXPECT_EQ(lines[2], "ends with a newline");
   EXPECT_EQ(lines[3], "");
-  EXPECT_EQ(lines[4], "plain");
-  EXPECT_EQ(lines[5], longText + "!");
+  EXPECT_EQ(lines[4], "two parts");
+  EXPECT_EQ(lines[5], "plain");
+  EXPECT_EQ(lines[6], longText + "!");
 }
 
 TEST(Logger, WithoutASinkLinesAreDropped) {
