@@ -49,6 +49,11 @@ TEST_F(HeadlessRunTest, TheScriptsEndEndsTheRunAfterItsLastFrame) {
   EXPECT_EQ(record_->events, (std::vector<std::string>{"began 10,10 @30", "ended 10,10 @31"}));
 }
 
+TEST_F(HeadlessRunTest, TheWindowScalesScriptCoordinates) {
+  EXPECT_EQ(run({"--script", "-", "--window", "2048x1536"}, "tap 10 10\n"), 0);
+  EXPECT_EQ(record_->events, (std::vector<std::string>{"began 20,20 @0", "ended 20,20 @1"}));
+}
+
 TEST_F(HeadlessRunTest, SecondsRunsThatLongInVirtualFrames) {
   EXPECT_EQ(run({"--seconds", "2", "--fps", "30"}, std::nullopt), 0);
   EXPECT_EQ(lines(), (std::vector<std::string>{"0.000 scene -> Probe", "2.000 quit"}));
