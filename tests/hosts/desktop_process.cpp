@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
 
 #include "platform/headless/temp_folder.h"
 
@@ -17,17 +18,18 @@ extern char** environ;
 namespace desktop_test {
 namespace {
 
+// This process's environment with `extra` put in; of two entries for one name the later wins.
 std::vector<std::string> mergedEnvironment(
     const std::vector<std::pair<std::string, std::string>>& extra) {
-  std::vector<std::string> merged;
+  std::map<std::string, std::string> chosen;
   for (char** entry = environ; *entry; ++entry) {
     const std::string line = *entry;
-    const auto name = line.substr(0, line.find('='));
-    bool replaced = false;
-    for (const auto& [key, value] : extra) replaced = replaced || key == name;
-    if (!replaced) merged.push_back(line);
+    const auto equals = line.find('=');
+    chosen[line.substr(0, equals)] = equals == std::string::npos ? "" : line.substr(equals + 1);
   }
-  for (const auto& [key, value] : extra) merged.push_back(key + "=" + value);
+  for (const auto& [key, value] : extra) chosen[key] = value;
+  std::vector<std::string> merged;
+  for (const auto& [key, value] : chosen) merged.push_back(key + "=" + value);
   return merged;
 }
 

@@ -12,8 +12,8 @@ namespace desktop_test {
 
 struct RunSpec {
   std::vector<std::string> args;
-  std::vector<std::pair<std::string, std::string>>
-      env;  // added to (or replacing in) this process's
+  // Added to this process's environment, replacing what is there; the later of two entries wins.
+  std::vector<std::pair<std::string, std::string>> env;
   double timeoutSeconds = 90;
   // When set: once this text shows on stderr, the child gets `signal`.
   std::optional<std::string> signalAfter;

@@ -1,0 +1,155 @@
+// Missing and broken files and a machine without sound: the desktop game says so once and plays on.
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "desktop_process.h"
+#include "desktop_screenshot.h"
+#include "platform/headless/temp_folder.h"
+
+namespace desktop_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the built pack (links, so it is cheap) without some files and with others replaced.
+class PackCopy {
+ public:
+  PackCopy(const fs::path& into, const std::set<std::string>& omit,
+           const std::map<std::string, std::string>& replace)
+      : root_(into / "pack") {
+    fs::create_directories(root_);
+    for (const auto& entry : fs::directory_iterator(DETECTIVE_ASSET_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (omit.contains(name) || replace.contains(name)) continue;
+      fs::create_symlink(entry.path(), root_ / name);
+    }
+    for (const auto& [name, bytes] : replace)
+      std::ofstream(root_ / name, std::ios::binary) << bytes;
+  }
+  const fs::path& root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+std::string headOf(const std::string& picture, std::size_t bytes) {
+  std::ifstream in(fs::path(DETECTIVE_ASSET_DIR) / picture, std::ios::binary);
+  std::string head(bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  return head;
+}
+
+class DesktopAssetsTest : public ::testing::Test {
+ protected:
+  // Plays from the title to the map (the Play tap at 5 s), with a screenshot at 5 s.
+  Outcome playToTheMap(const fs::path& pack, std::vector<std::pair<std::string, std::string>> env =
+                                                 headlessEnvironment()) {
+    const auto script = folder_.path() / "play.txt";
+    std::ofstream(script) << "wait 5\ntap 512 270\nwait 60\n";
+    RunSpec run;
+    run.args = {"--fixed-step",
+                "--assets",
+                pack.string(),
+                "--store",
+                (folder_.path() / "settings.json").string(),
+                "--script",
+                script.string(),
+                "--screenshot-at",
+                "5",
+                shot_.string(),
+                "--seconds",
+                "8"};
+    run.env = std::move(env);
+    return runDetective(run);
+  }
+
+  engine::TempFolder folder_{"desktop-assets"};
+  fs::path shot_ = folder_.path() / "title.png";
+};
+
+// Placeholder checker colours.
+constexpr Rgb kMagenta{255, 0, 255};
+constexpr Rgb kGrey{128, 128, 128};
+
+TEST_F(DesktopAssetsTest, AMissingPictureIsDrawnAsACheckerOfThePlaceholderSize) {
+  const PackCopy pack(folder_.path(), {"Play.png"}, {});
+  const Outcome outcome = playToTheMap(pack.root());
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.errCount("Play.png"), 1) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("scene HelloWorld -> Map_View")) << "the Play tap still counts";
+
+  std::string error;
+  const auto shot = Screenshot::load(shot_, &error);
+  ASSERT_TRUE(shot) << error;
+  const engine::Rect box = viewBoxOf({64, 64, "placeholder"}, {512, 270}, {1024, 768});
+  EXPECT_GE(shot->share(box, kMagenta), 0.3);
+  EXPECT_GE(shot->share(box, kGrey), 0.3);
+}
+
+TEST_F(DesktopAssetsTest, APictureThatDoesNotDecodeIsACheckerOfItsOwnSize) {
+  // A real PNG header (so the size is known) over a body that is not a picture.
+  const PackCopy pack(folder_.path(), {}, {{"Type_1.png", headOf("Type_1.png", 33) + "garbage"}});
+  const Outcome outcome = playToTheMap(pack.root());
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.errCount("picture Type_1.png cannot be decoded"), 1) << outcome.err;
+
+  std::string error;
+  const auto shot = Screenshot::load(shot_, &error);
+  ASSERT_TRUE(shot) << error;
+  const engine::Rect box = viewBoxOf(AssetPack().picture("Type_1.png"), {512, 600}, {1024, 768});
+  EXPECT_GE(shot->share(box, kMagenta), 0.3);
+  EXPECT_GE(shot->share(box, kGrey), 0.3);
+}
+
+struct SoundTrouble {
+  const char* name;
+  std::set<std::string> omit;
+  std::map<std::string, std::string> replace;
+  std::pair<std::string, std::string> env;
+  const char* line;  // said exactly once, however often the sound is asked for
+};
+
+const SoundTrouble kSoundTroubles[] = {
+    // The title and the map both play the music.
+    {"MissingMusic", {"BG_music.mp3"}, {}, {}, "missing sound \"BG_music.mp3\""},
+    {"BrokenEffect",
+     {},
+     {{"other button.mp3", "not a sound"}},
+     {},
+     "sound other button.mp3 cannot be loaded"},
+    {"NoSoundOutput", {}, {}, {"SDL_AUDIODRIVER", "no-such-driver"}, "no sound, playing silently"},
+};
+
+std::string soundTroubleName(const ::testing::TestParamInfo<SoundTrouble>& trouble) {
+  return trouble.param.name;
+}
+
+class DesktopSoundTroubleTest : public DesktopAssetsTest,
+                                public ::testing::WithParamInterface<SoundTrouble> {};
+
+TEST_P(DesktopSoundTroubleTest, IsReportedOnceAndTheGamePlaysOn) {
+  const SoundTrouble& trouble = GetParam();
+  const PackCopy pack(folder_.path(), trouble.omit, trouble.replace);
+  auto env = headlessEnvironment();
+  if (!trouble.env.first.empty()) env.push_back(trouble.env);
+  const Outcome outcome = playToTheMap(pack.root(), env);
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.errCount(trouble.line), 1) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("scene HelloWorld -> Map_View")) << outcome.err;
+  EXPECT_TRUE(fs::is_regular_file(shot_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, DesktopSoundTroubleTest, ::testing::ValuesIn(kSoundTroubles),
+                         soundTroubleName);
+
+}  // namespace
+}  // namespace desktop_test
+
+#endif  // DETECTIVE_DESKTOP_TESTS
