@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/context.h"
 #include "platform/engine/director_impl.h"
 #include "platform/engine/particles.h"
 
@@ -20,10 +21,16 @@ void retire(std::unique_ptr<Scene>& scene) {
   scene.reset();
 }
 
+// A call without a scene is a slip in the caller; the running scene stays and the log says why.
+bool refuseMissing(const std::unique_ptr<Scene>& scene, const char* call) {
+  if (scene) return false;
+  if (hasContext()) context().logger().printf("director: %s without a scene, ignored", call);
+  return true;
+}
+
 }  // namespace
 
-// Impl
-// ----------------------------------------------------------------------------------------------------
+// Impl --------------------------------------------------------
 
 void Director::Impl::shutdown() {
   touches.forgetAll();
@@ -84,8 +91,7 @@ float Director::Impl::fadeProgress() const {
   return std::clamp(static_cast<float>(fadeElapsed) / static_cast<float>(fadeLength), 0.0f, 1.0f);
 }
 
-// Director
-// ------------------------------------------------------------------------------------------------
+// Director ----------------------------------------------------
 
 Director::Director() : impl_(std::make_unique<Impl>()) {}
 
@@ -94,7 +100,7 @@ Director::~Director() {
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
-  if (!scene) return;
+  if (refuseMissing(scene, "runWithScene")) return;
   if (impl_->running) {
     replaceScene(std::move(scene));
     return;
@@ -105,12 +111,12 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
-  if (!scene) return;
+  if (refuseMissing(scene, "replaceScene")) return;
   impl_->pending = Impl::Request{std::move(scene), std::nullopt};
 }
 
 void Director::replaceSceneWithFade(std::unique_ptr<Scene> scene, float seconds) {
-  if (!scene) return;
+  if (refuseMissing(scene, "replaceSceneWithFade")) return;
   impl_->pending = Impl::Request{std::move(scene), seconds};
 }
 
@@ -160,8 +166,7 @@ void Director::setSceneObserver(SceneObserver observer) {
   impl_->observer = std::move(observer);
 }
 
-// Input
-// ---------------------------------------------------------------------------------------------------
+// Input -------------------------------------------------------
 
 namespace {
 

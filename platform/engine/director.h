@@ -27,15 +27,13 @@ class Director {
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
 
-  // Window
-  // ------------------------------------------------------------------------------------------------
+  // Window ----------------------------------------------------------------------------------------
   void setWindowSize(Size size) { windowSize_ = size; }
   Size winSize() const { return windowSize_; }
   // View coordinates (origin top left, y down) to GL coordinates (origin bottom left, y up).
   Point convertToGL(Point view) const { return {view.x, windowSize_.height - view.y}; }
 
-  // Scenes
-  // ------------------------------------------------------------------------------------------------
+  // Scenes ----------------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);
   // Deferred to the start of the next frame; the last request before then wins. A request while a
   // transition runs first finishes that transition.
@@ -53,16 +51,14 @@ class Director {
   void end();
   bool hasEnded() const;
 
-  // Frame
-  // -------------------------------------------------------------------------------------------------
+  // Frame -----------------------------------------------------------------------------------------
   void step(Micros dt);
   void draw(Canvas& canvas) const;
   // Virtual time: the sum of all dt stepped so far (paused frames included).
   Micros now() const;
   std::uint64_t frameCount() const;
 
-  // Input (view coordinates)
-  // ------------------------------------------------------------------------------
+  // Input (view coordinates) ----------------------------------------------------------------------
   void touchBegan(int id, Point view);
   void touchMoved(int id, Point view);
   void touchEnded(int id, Point view);

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-// MenuItem
-// ------------------------------------------------------------------------------------------------
+// MenuItem ----------------------------------------------------
 
 std::unique_ptr<MenuItem> MenuItem::create(const std::string& normalPicture,
                                            const std::string& selectedPicture,
@@ -63,8 +62,7 @@ void MenuItem::showCurrentImage() {
   }
 }
 
-// Menu
-// ----------------------------------------------------------------------------------------------------
+// Menu --------------------------------------------------------
 
 std::unique_ptr<Menu> Menu::create() {
   return std::unique_ptr<Menu>(new Menu());

@@ -75,25 +75,36 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
   return owned;
 }
 
+namespace {
+
+// A child's onEnter/onExit may add or reorder its siblings, so walk a copy of the list and skip
+// what is already in the wanted state (a child added meanwhile entered on arrival).
+std::vector<Node*> snapshot(const std::vector<std::unique_ptr<Node>>& children) {
+  std::vector<Node*> nodes;
+  nodes.reserve(children.size());
+  for (const auto& child : children) nodes.push_back(child.get());
+  return nodes;
+}
+
+}  // namespace
+
 void Node::onEnter() {
   running_ = true;
-  // Index loop: an onEnter may add children to this node.
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (!children_[i]->running_) children_[i]->onEnter();
+  for (Node* child : snapshot(children_)) {
+    if (child->parent_ == this && !child->running_) child->onEnter();
   }
 }
 
 void Node::onExit() {
   running_ = false;
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i]->running_) children_[i]->onExit();
+  for (Node* child : snapshot(children_)) {
+    if (child->parent_ == this && child->running_) child->onExit();
   }
 }
 
 void Node::drawContent(Canvas&, float) const {}
 
-// Boxes
-// ---------------------------------------------------------------------------------------------------
+// Boxes -------------------------------------------------------
 
 namespace {
 
@@ -146,8 +157,7 @@ bool Node::isVisibleInTree() const {
   return true;
 }
 
-// Actions and timers
-// ----------------------------------------------------------------------------------------
+// Actions and timers ------------------------------------------
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
   if (!action) return nullptr;

@@ -48,8 +48,7 @@ class Node {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
-  // Tree
-  // ----------------------------------------------------------------------------------------------
+  // Tree ------------------------------------------------------------------------------------------
   template <class T>
   T* addChild(std::unique_ptr<T> child, int z = 0) {
     T* raw = child.get();
@@ -62,8 +61,7 @@ class Node {
   // True while the node belongs to the running scene (or to one that takes part in a transition).
   bool isRunning() const { return running_; }
 
-  // Placement (in the parent's coordinates)
-  // -------------------------------------------------------------
+  // Placement (in the parent's coordinates) -------------------------------------------------------
   void setPosition(Point p) { position_ = p; }
   void setPosition(float x, float y) { position_ = {x, y}; }
   Point position() const { return position_; }
@@ -100,8 +98,7 @@ class Node {
   // Visible itself and through every ancestor.
   bool isVisibleInTree() const;
 
-  // Actions
-  // ---------------------------------------------------------------------------------------------
+  // Actions ---------------------------------------------------------------------------------------
   // Starts the action on this node: it captures its start values now and takes its first step in
   // the next frame. Returns a plain pointer owned by the engine (valid while the action runs).
   Action* runAction(std::unique_ptr<Action> action);
@@ -140,8 +137,7 @@ class Node {
   enum class InputRole : std::uint8_t { None, Menu, MenuItem, Layer };
   InputRole inputRole() const { return inputRole_; }
 
-  // Introspection for dumps and tests
-  // ---------------------------------------------------------------------
+  // Introspection for dumps and tests -------------------------------------------------------------
   virtual std::string kind() const { return "node"; }
   // Picture name, text or other short description of the content ("" when none).
   virtual std::string describe() const { return {}; }

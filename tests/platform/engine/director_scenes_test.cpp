@@ -153,6 +153,17 @@ TEST_F(Scenes, EndAsksTheHostToQuit) {
   EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(Scenes, ARequestWithoutASceneIsLoggedAndChangesNothing) {
+  director().runWithScene(probedScene("A"));
+  director().replaceScene(nullptr);
+  director().replaceSceneWithFade(nullptr, 1);
+  frame();
+  EXPECT_EQ(runningName(), "A");
+  EXPECT_FALSE(director().isInTransition());
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(logLines()[0], "director: replaceScene without a scene, ignored");
+}
+
 TEST_F(Scenes, RunWithSceneWhileOneRunsIsAnOrdinaryReplacement) {
   director().runWithScene(probedScene("A"));
   director().runWithScene(probedScene("B"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/director_impl.h"
@@ -85,6 +87,28 @@ TEST_F(NodeTree, ReorderingARunningChildDoesNotEnterItAgain) {
   child->setZOrder(3);
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(child->isRunning());
+  root->onExit();
+}
+
+// Raises itself when it enters, which reorders its siblings in the middle of their parent's walk.
+class RaisesOnEnter : public Probe {
+ public:
+  using Probe::Probe;
+  void onEnter() override {
+    Probe::onEnter();
+    setZOrder(10);
+  }
+};
+
+TEST_F(NodeTree, AChildReorderingItselfOnEnterDoesNotMakeASiblingMissTheEntry) {
+  auto root = std::make_unique<Probe>("root", events);
+  root->addChild(std::make_unique<RaisesOnEnter>("raiser", events));
+  Probe* second = root->addChild(std::make_unique<Probe>("second", events));
+  Probe* third = root->addChild(std::make_unique<Probe>("third", events));
+  root->onEnter();
+  EXPECT_TRUE(second->isRunning());
+  EXPECT_TRUE(third->isRunning());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "enter second"), 1);
   root->onExit();
 }
 
