@@ -62,7 +62,11 @@ struct FollowupCase {
   int overlayZ = 0;
   int objectZ = 0;
   int iconZ = 3;
-  bool overlayBeforeIcons = false;  // named cases: objects, overlay, icons (no index log lines)
+  bool overlayBeforeIcons = false;  // named cases: objects, overlay, icons
+  // Numbered families ("Real_Obj_7_%d.png"), loaded in a loop that logs each index; "" where the
+  // pictures are named one by one (no log lines).
+  std::string_view objectFamily{};
+  std::string_view iconFamily{};
   std::string_view hudFont = "AlphaMaleModern";
   int zeroOverlayZ = 1000;
   float bottomBarY = 64;

@@ -3,7 +3,7 @@
 // The twelve first scenes. Each binds its case number and its second scene to the search family;
 // the factories come from the kit.
 
-#include "cases/followup/placeholder_scenes.h"
+#include "cases/followup/second_scenes.h"
 #include "cases/search/search_scene.h"
 #include "kit/screen_factory.h"
 
