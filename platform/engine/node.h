@@ -105,11 +105,11 @@ class Node {
   void stopAllActions();
   int numberOfRunningActions() const;
 
-  // Member-callback timers
-  // ------------------------------------------------------------------------------ First run one
-  // interval after scheduling; a repeating timer keeps the remainder (no drift) and catches up once
-  // per interval that passed in a long frame. Scheduling an already scheduled callback keeps its
-  // countdown and only updates interval and repeat count. `repeat` counts the runs after the first.
+  // Member-callback timers ------------------------------------------------------------------------
+  // First run one interval after scheduling; a repeating timer keeps the remainder (no drift) and
+  // catches up once per interval that passed in a long frame. Scheduling an already scheduled
+  // callback keeps its countdown and only updates interval and repeat count. `repeat` counts the
+  // runs after the first.
   template <class T>
   void schedule(void (T::*callback)(float), float intervalSeconds,
                 unsigned repeat = kRepeatForever) {
