@@ -54,8 +54,9 @@ TEST_F(Timers, RepeatCountsTheRunsAfterTheFirst) {
     unsigned repeat;
     std::size_t runs;
   };
+  engine::Scene* scene = runNewScene();
   for (const Case c : {Case{0, 1}, Case{2, 3}, Case{engine::kRepeatForever, 10}}) {
-    Ticker* ticker = runningTicker();
+    Ticker* ticker = addTicker(*scene);
     ticker->schedule(&Ticker::tick, 0.1f, c.repeat);
     for (int i = 0; i < 10; ++i) step(0.1);
     EXPECT_EQ(ticker->ticks.size(), c.runs) << "repeat " << c.repeat;

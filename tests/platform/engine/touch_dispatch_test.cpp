@@ -188,10 +188,8 @@ TEST_F(Touches, ACancelledTouchIsDeliveredAsEnded) {
 }
 
 TEST_F(Touches, EveryLayerWithTouchOnHearsTheTouch) {
-  auto* second = scene->addChild(std::make_unique<TouchLayer>(events, "second"));
-  auto* off = scene->addChild(std::make_unique<TouchLayer>(events, "off"));
-  off->setTouchEnabled(false);
-  (void)second;
+  scene->addChild(std::make_unique<TouchLayer>(events, "second"));
+  scene->addChild(std::make_unique<TouchLayer>(events, "off"))->setTouchEnabled(false);
   tap({5, 5});
   EXPECT_EQ(events,
             (Events{"layer began 5,5", "second began 5,5", "layer ended 5,5", "second ended 5,5"}));
