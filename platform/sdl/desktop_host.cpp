@@ -17,6 +17,7 @@
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_input_event.h"
 #include "platform/sdl/sdl_runtime.h"
 
 namespace engine::sdl {
@@ -167,7 +168,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   std::optional<ScriptPlayer> player;
   if (plan.script)
     player.emplace(*plan.script, [](const std::string& tree) { std::fputs(tree.c_str(), stdout); });
-  DesktopInput input;
+  DesktopInput input([&display](Point window) { return display->toView(window); });
   FrameClock clock(options.fps, options.fixedStep);
   ScreenshotQueue screenshots(options.screenshots);
   bool closePosted = false;
@@ -181,7 +182,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
     SDL_Event event;
     bool closed = false;
     while (SDL_PollEvent(&event))
-      closed = input.handle(event, session, *display) == DesktopInput::Outcome::Quit || closed;
+      closed = input.handle(fromSdl(event), session) == DesktopInput::Outcome::Quit || closed;
     if (closed) break;
 
     const Micros dt = clock.nextStep();

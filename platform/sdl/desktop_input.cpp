@@ -1,93 +1,74 @@
 #include "platform/sdl/desktop_input.h"
 
 #include "platform/host/host_session.h"
-#include "platform/sdl/display.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kMouseFinger = 0;
 
-bool isBackKey(SDL_Keycode key) {
-  return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
-}
-
 }  // namespace
 
-DesktopInput::Outcome DesktopInput::handle(const SDL_Event& event, HostSession& session,
-                                           const Display& display) {
+DesktopInput::Outcome DesktopInput::handle(const InputEvent& event, HostSession& session) {
   Director& director = session.context().director();
-  switch (event.type) {
-    case SDL_QUIT:
+  const bool wasBackground = inBackground();
+  using Kind = InputEvent::Kind;
+  switch (event.kind) {
+    case Kind::Quit:
       return Outcome::Quit;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+    case Kind::Press:
+      if (!fingerDown_) {
         fingerDown_ = true;
-        lastView_ = display.toView(
-            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        lastView_ = toView_(event.window);
         director.touchBegan(kMouseFinger, lastView_);
       }
       break;
-    case SDL_MOUSEMOTION:
+    case Kind::Drag:
       if (fingerDown_) {
-        lastView_ = display.toView(
-            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        lastView_ = toView_(event.window);
         director.touchMoved(kMouseFinger, lastView_);
       }
       break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
+    case Kind::Release:
+      if (fingerDown_) {
         fingerDown_ = false;
-        lastView_ = display.toView(
-            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        lastView_ = toView_(event.window);
         director.touchEnded(kMouseFinger, lastView_);
       }
       break;
-    case SDL_KEYDOWN:
-      if (!event.key.repeat && isBackKey(event.key.keysym.sym)) director.backKey();
+    case Kind::Back:
+      director.backKey();
       break;
-    case SDL_WINDOWEVENT:
-      windowEvent(event.window, session);
+    case Kind::Minimised:
+      minimised_ = true;
       break;
-    default:
+    case Kind::Restored:
+      minimised_ = false;
+      break;
+    case Kind::FocusLost:
+      unfocused_ = true;
+      break;
+    case Kind::FocusGained:
+      unfocused_ = false;
+      break;
+    case Kind::Other:
       break;
   }
+  if (inBackground() != wasBackground) backgroundChange(session, wasBackground);
   return Outcome::Continue;
 }
 
-void DesktopInput::releaseFinger(HostSession& session) {
-  // A press that cannot end normally (the window lost the mouse) is cancelled where it last was.
-  if (!fingerDown_) return;
-  fingerDown_ = false;
-  session.context().director().touchCancelled(kMouseFinger, lastView_);
-}
-
-void DesktopInput::windowEvent(const SDL_WindowEvent& event, HostSession& session) {
-  const bool wasBackground = inBackground();
-  switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-      minimised_ = true;
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      minimised_ = false;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      unfocused_ = true;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      unfocused_ = false;
-      break;
-    default:
-      return;
-  }
-  if (inBackground() == wasBackground) return;
-  if (inBackground()) {
-    releaseFinger(session);
-    session.background();
-  } else {
+void DesktopInput::backgroundChange(HostSession& session, bool wasBackground) {
+  if (wasBackground) {
     session.foreground();
+    return;
   }
+  // A press that cannot end normally (the window lost the mouse) is cancelled where it last was.
+  if (fingerDown_) {
+    fingerDown_ = false;
+    session.context().director().touchCancelled(kMouseFinger, lastView_);
+  }
+  session.background();
 }
 
 }  // namespace engine::sdl

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <SDL.h>
+#include <functional>
 
 #include "platform/engine/geometry.h"
+#include "platform/sdl/input_event.h"
 
 namespace engine {
 class HostSession;
@@ -10,22 +11,24 @@ class HostSession;
 
 namespace engine::sdl {
 
-class Display;
-
-// Turns window events into what the game understands: the left mouse button as one finger (press,
-// drag, release), Escape and Backspace as the Back key, minimising or losing focus as the
-// background event and coming back as the foreground event.
+// What window events mean to the game: the left mouse button is one finger (press, drag, release),
+// the Back keys are the Back key, minimising or losing focus is the background event and coming
+// back the foreground event (each sent once per change).
 class DesktopInput {
  public:
   enum class Outcome { Continue, Quit };
+  // Window coordinates to the director's view coordinates.
+  using ToView = std::function<Point(Point window)>;
 
-  Outcome handle(const SDL_Event& event, HostSession& session, const Display& display);
+  explicit DesktopInput(ToView toView) : toView_(std::move(toView)) {}
+
+  Outcome handle(const InputEvent& event, HostSession& session);
   bool inBackground() const { return minimised_ || unfocused_; }
 
  private:
-  void windowEvent(const SDL_WindowEvent& event, HostSession& session);
-  void releaseFinger(HostSession& session);
+  void backgroundChange(HostSession& session, bool wasBackground);
 
+  ToView toView_;
   bool fingerDown_ = false;
   Point lastView_;
   bool minimised_ = false;
