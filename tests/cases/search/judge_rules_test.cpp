@@ -8,6 +8,7 @@
 
 #include "cases/search/search_judge.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "tests/harness/game_test.h"
 
@@ -31,7 +32,10 @@ class JudgeRules : public harness::GameTest {
  protected:
   void build(search::JudgeRules rules, int* shared = nullptr) {
     ctx();
-    layer_ = std::make_unique<engine::Layer>();
+    auto scene = engine::Scene::create("JudgeRules");
+    layer_ = scene->addChild(std::make_unique<engine::Layer>());
+    runScene(std::move(scene));
+    frame();
     chains_ = std::make_unique<search::ChainModel>(shared);
     judge_ = std::make_unique<search::SearchJudge>(rules, *chains_, hitMark_, score_, hooks_);
     search::JudgeBoard board;
@@ -53,7 +57,7 @@ class JudgeRules : public harness::GameTest {
     return sprite;
   }
 
-  std::unique_ptr<engine::Layer> layer_;
+  engine::Layer* layer_ = nullptr;
   std::unique_ptr<search::ChainModel> chains_;
   std::unique_ptr<search::SearchJudge> judge_;
   RecordingHooks hooks_;
@@ -150,6 +154,22 @@ TEST_F(JudgeRules, AboveNineWinsAtTheSameFind) {
     judge_->judge({x, 450});
   }
   EXPECT_EQ(std::count(hooks_.calls.begin(), hooks_.calls.end(), "won"), 1);
+}
+
+TEST_F(JudgeRules, OneTouchOnAFirstTierObjectThatCoversItsFollowUpFindsBothAndHidesTheIcon) {
+  build({});
+  search::JudgeBoard board = judge_->board();
+  board.slots[0].followObject = box(100, 300);  // right under the first-tier object
+  judge_->setBoard(board);
+  score_ = 5;
+  judge_->judge({100, 300});
+  EXPECT_EQ(chains_->rightCount(), 2);
+  EXPECT_FALSE(chains_->isUnlocked(0));
+  EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"reward", "reward"}));
+  advance(0.85);
+  // The grow and the shrink started together; the shrink, started last, wins.
+  EXPECT_FLOAT_EQ(board.slots[0].followIcon->scaleX(), 0);
+  EXPECT_FLOAT_EQ(board.slots[0].firstIcon->scaleX(), 0);
 }
 
 }  // namespace
