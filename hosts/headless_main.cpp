@@ -1,4 +1,5 @@
 // The headless runner: the game in virtual time with scripted input, printing a readable trace.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,6 +15,8 @@ std::optional<std::string> readScript(const std::string& source) {
     text << std::cin.rdbuf();
     return text.str();
   }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(source, ec)) return std::nullopt;
   std::ifstream in(source, std::ios::binary);
   if (!in) return std::nullopt;
   text << in.rdbuf();
@@ -35,6 +38,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->assets.empty()) options->assets = DETECTIVE_DEFAULT_ASSET_DIR;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options->assets, ec)) {
+    std::cerr << "detective-headless: the asset folder \"" << options->assets.string()
+              << "\" does not exist\n";
+    return 2;
+  }
   std::optional<std::string> script;
   if (options->script) {
     script = readScript(*options->script);
@@ -43,5 +52,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return engine::runHeadless(*options, script, makeGameApplication, std::cout, std::cerr);
+  try {
+    return engine::runHeadless(*options, script, makeGameApplication, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "detective-headless: " << e.what() << "\n";
+    return 1;
+  }
 }

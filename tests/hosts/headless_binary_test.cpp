@@ -78,6 +78,16 @@ TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   EXPECT_EQ(badOption.exitCode, 2);
   EXPECT_NE(badOption.err.find("--window needs WxH"), std::string::npos) << badOption.err;
 
+  const HeadlessRun noAssets = runHeadless("--seconds 1 --assets /nonexistent/pack", "");
+  EXPECT_EQ(noAssets.exitCode, 2);
+  EXPECT_EQ(noAssets.err,
+            "detective-headless: the asset folder \"/nonexistent/pack\" does not exist\n");
+
+  const HeadlessRun noScript = runHeadless("--script /nonexistent/script.txt", "");
+  EXPECT_EQ(noScript.exitCode, 2);
+  EXPECT_EQ(noScript.err,
+            "detective-headless: cannot read the script \"/nonexistent/script.txt\"\n");
+
   const HeadlessRun unknown = runHeadless("--seconds 1 --start Nowhere", "");
   EXPECT_NE(unknown.exitCode, 0);
   EXPECT_NE(unknown.err.find("unknown screen \"Nowhere\"; known screens: "), std::string::npos)
