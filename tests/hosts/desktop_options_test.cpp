@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "desktop_process.h"
+#include "platform/headless/temp_folder.h"
 #include "platform/sdl/desktop_options.h"
 
 namespace engine::sdl {
@@ -93,6 +96,40 @@ TEST(DesktopOptions, RefusedLinesSayWhatIsWrong) {
     EXPECT_FALSE(parsed.options) << line.message;
     EXPECT_NE(parsed.error.find(line.message), std::string::npos)
         << "got \"" << parsed.error << "\", expected \"" << line.message << "\"";
+  }
+}
+
+TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
+  const TempFolder folder("desktop-command-line");
+  const auto badScript = folder.path() / "bad.txt";
+  std::ofstream(badScript) << "wait 1\ntap 512\n";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;  // on stderr, or on stdout for --help
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, 2, "unknown option --frobnicate"},
+      {{"--window", "wide"}, 2, "usage:"},
+      {{"--assets", (folder.path() / "none").string()}, 2, "no asset folder at"},
+      {{"--script", (folder.path() / "none.txt").string()}, 2, "cannot read the script"},
+      {{"--script", badScript.string()}, 2, "script line 2"},
+      {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
+      // A good command line on a machine without the asked-for video: a clear failure.
+      {{"--seconds", "1", "--store", (folder.path() / "s.json").string()},
+       1,
+       "cannot start SDL video"},
+  };
+  for (const Case& c : cases) {
+    desktop_test::RunSpec run;
+    run.args = c.args;
+    // No display at all: a mistake must be reported before the window is even tried.
+    run.env = {{"SDL_VIDEODRIVER", "no-such-video"}};
+    const auto outcome = desktop_test::runDetective(run);
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.args[0] << "\n" << outcome.err;
+    const std::string& said = c.exitCode == 0 ? outcome.out : outcome.err;
+    EXPECT_NE(said.find(c.message), std::string::npos) << c.args[0] << ": " << said;
+    EXPECT_EQ(outcome.err.find("desktop: window"), std::string::npos) << c.args[0];
   }
 }
 
