@@ -89,6 +89,7 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
   }
   session.quit();
   trace.event("quit");
+  trace.close();
   return 0;
 }
 

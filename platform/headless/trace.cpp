@@ -26,7 +26,7 @@ std::string formatSceneChange(const std::string& from, const std::string& to,
 }
 
 void Trace::event(std::string_view text) const {
-  if (!output_) return;
+  if (!output_ || closed_) return;
   std::string line = formatTraceTime(clock_ ? clock_() : 0);
   line += ' ';
   line += text;

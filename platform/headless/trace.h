@@ -21,6 +21,8 @@ class Trace {
   explicit Trace(Output output) : output_(std::move(output)) {}
   void setClock(Clock clock) { clock_ = std::move(clock); }
   void event(std::string_view text) const;
+  // Drops every later event, so that `quit` stays the last line whatever the teardown logs.
+  void close() { closed_ = true; }
 
   // Hooks the context's audio, scene and store observers to this trace (log and URL lines come
   // through the context's configuration: see logSink() and urlSink()).
@@ -31,6 +33,7 @@ class Trace {
  private:
   Output output_;
   Clock clock_;
+  bool closed_ = false;
 };
 
 // "12.350": microseconds as seconds, rounded to the millisecond.

@@ -46,6 +46,8 @@ TEST(Trace, PutsEveryEventOnItsOwnLineWithTheDirectorsTime) {
   context.store().flush();
   context.director().replaceSceneWithFade(engine::Scene::create("Map_View"), 1.0f);
   context.director().step(16667);
+  trace.close();
+  engine::log("after the end");
 
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "0.000 scene -> HelloWorld",
