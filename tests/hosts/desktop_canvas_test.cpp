@@ -1,0 +1,164 @@
+// The desktop canvas on SDL's software renderer: pictures decoded once, label texts rendered again
+// only when their text or size changes, and what the director draws lands where and how it should.
+#ifdef DETECTIVE_DESKTOP_TESTS
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "desktop_screenshot.h"
+#include "platform/engine/context.h"
+#include "platform/engine/label.h"
+#include "platform/engine/layer.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/headless/temp_folder.h"
+#include "platform/sdl/context_lookups.h"
+#include "platform/sdl/display.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_runtime.h"
+
+namespace engine::sdl {
+namespace {
+
+class DesktopCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    std::string error;
+    runtime_ = SdlRuntime::start(&error);
+    if (!runtime_) GTEST_SKIP() << "no SDL video here: " << error;
+    display_ = Display::open({{1024, 768}, "canvas test", /*software=*/true, false}, &error);
+    ASSERT_TRUE(display_) << error;
+    ContextConfig config;
+    config.assetRoot = DETECTIVE_ASSET_DIR;
+    config.storeFile = folder_.path() / "settings.json";
+    config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
+    context_ = std::make_unique<Context>(std::move(config));
+    canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}));
+    auto scene = Scene::create("Canvas");
+    layer_ = scene->addChild(std::make_unique<Layer>());
+    context_->director().runWithScene(std::move(scene));
+    context_->director().step(16'667);
+  }
+  void TearDown() override {
+    canvas_.reset();
+    context_.reset();
+    display_.reset();
+    runtime_.reset();
+  }
+
+  void draw() {
+    std::string error;
+    ASSERT_TRUE(display_->beginFrame(context_->director().winSize(), &error)) << error;
+    context_->director().draw(*canvas_);
+    display_->compose();
+  }
+  desktop_test::Screenshot shot() {
+    const auto file = folder_.path() / "frame.png";
+    std::string error;
+    EXPECT_TRUE(display_->saveScreenshot(file, &error)) << error;
+    auto loaded = desktop_test::Screenshot::load(file, &error);
+    EXPECT_TRUE(loaded) << error;
+    return std::move(*loaded);
+  }
+  Sprite* add(const std::string& picture, Point at, int z = 0) {
+    auto sprite = Sprite::create(picture);
+    sprite->setPosition(at);
+    return layer_->addChild(std::move(sprite), z);
+  }
+
+  TempFolder folder_{"desktop-canvas"};
+  std::vector<std::string> log_;
+  std::unique_ptr<SdlRuntime> runtime_;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<Context> context_;
+  std::unique_ptr<SdlCanvas> canvas_;
+  Layer* layer_ = nullptr;
+};
+
+TEST_F(DesktopCanvasTest, APictureIsDecodedOnceHoweverOftenItIsDrawn) {
+  add("Play.png", {200, 200});
+  add("Play.png", {600, 200});
+  add("More.png", {400, 500});
+  for (int i = 0; i < 3; ++i) draw();
+  EXPECT_EQ(canvas_->pictures().decodeCount(), 2);
+}
+
+TEST_F(DesktopCanvasTest, ALabelIsRenderedAgainOnlyWhenItsTextOrSizeChanges) {
+  auto made = Label::create("00:42", "SnowForSanta", 30);
+  made->setPosition(512, 384);
+  Label* label = layer_->addChild(std::move(made));
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    int renders;
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, 1},
+      {"nothing", [] {}, 1},
+      {"colour",
+       [label] {
+         label->setColor({255, 0, 0});
+       },
+       1},
+      {"opacity and position",
+       [label] {
+         label->setOpacity(100);
+         label->setPosition(300, 300);
+       },
+       1},
+      {"the same text again", [label] { label->setString("00:42"); }, 1},
+      {"new text", [label] { label->setString("00:43"); }, 2},
+      {"twice the size", [label] { label->setScale(2); }, 3},
+      {"hidden", [label] { label->setVisible(false); }, 3},
+      {"shown again", [label] { label->setVisible(true); }, 3},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    draw();
+    EXPECT_EQ(canvas_->texts().renderCount(), step.renders) << "after " << step.change;
+  }
+}
+
+TEST_F(DesktopCanvasTest, DrawsInZOrderWithOpacityAndVisibility) {
+  const desktop_test::AssetPack pack;
+  const Size window{1024, 768};
+  add("Main_Bg.png", {512, 384}, -1);
+  add("Officer-new-1.png", {200, 300}, 2);
+  add("Play.png", {200, 300}, 1);  // under the officer, although added later
+  add("More.png", {700, 300})->setVisible(false);
+  add("Type_1.png", {700, 600})->setOpacity(0);
+  add("Case_1.png", {700, 300})->setScale(0);
+  draw();
+  const desktop_test::Screenshot frame = shot();
+
+  const auto share = [&](const char* picture, Point at, const char* colourOf) {
+    return frame.share(desktop_test::viewBoxOf(pack.picture(picture), at, window),
+                       pack.fillOf(colourOf));
+  };
+  EXPECT_GE(share("Officer-new-1.png", {200, 300}, "Officer-new-1.png"), 0.5);
+  EXPECT_EQ(share("Play.png", {200, 300}, "Play.png"), 0)
+      << "Play shows through the officer drawn above it";
+  EXPECT_GE(share("More.png", {700, 300}, "Main_Bg.png"), 0.9) << "a hidden sprite is drawn";
+  EXPECT_GE(share("Type_1.png", {700, 600}, "Main_Bg.png"), 0.9) << "a clear sprite is drawn";
+  EXPECT_GE(share("Case_1.png", {700, 300}, "Main_Bg.png"), 0.9) << "a sprite at scale 0 is drawn";
+}
+
+TEST_F(DesktopCanvasTest, HalfOpacityBlendsWithWhatIsBelow) {
+  add("Main_Bg.png", {512, 384}, -1);
+  add("Map.png", {512, 384})->setOpacity(128);
+  draw();
+  const desktop_test::AssetPack pack;
+  const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
+  const desktop_test::Rgb mixed{(bg.r + map.r) / 2, (bg.g + map.g) / 2, (bg.b + map.b) / 2};
+  EXPECT_GE(shot().share({{100, 100}, {100, 100}}, mixed, 3), 0.9);
+}
+
+}  // namespace
+}  // namespace engine::sdl
+
+#endif  // DETECTIVE_DESKTOP_TESTS
