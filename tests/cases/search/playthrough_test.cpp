@@ -51,6 +51,22 @@ TEST_P(PlayThrough, TenTapsInChainOrderWinAndLeadToTheSecondScene) {
 
 INSTANTIATE_TEST_SUITE_P(AllCases, PlayThrough, ::testing::Range(1, 13), caseName);
 
+// Boxes, the play band and the find pop all scale with the window; a slip in any of them shows on a
+// window that is neither 1024 x 768 nor 4:3.
+class WideWindow : public EveryCase {};
+
+TEST_P(WideWindow, TenTapsInChainOrderWin) {
+  useWindow(1280, 720);
+  SearchScene* scene = startCase(GetParam());
+  ASSERT_NE(scene, nullptr);
+  findAllTargets();
+  EXPECT_EQ(scene->rightCount(), 10);
+  EXPECT_EQ(score, 100);
+}
+
+// The child layer, the drag case, the reference and a case with the lowered bottom bar.
+INSTANTIATE_TEST_SUITE_P(SomeCases, WideWindow, ::testing::Values(3, 5, 7, 11), caseName);
+
 TEST_F(SearchTest, EveryFirstSceneCanBeStartedByItsName) {
   ctx();
   engine::ScreenRegistry registry;

@@ -205,6 +205,15 @@ TEST_F(ReferenceJudge, PlayBandBordersAreNotJudged) {
   EXPECT_EQ(score, -10);
 }
 
+TEST_F(ReferenceJudge, TimeLimitAfterAScoreLossCallsTheAdHookAgain) {
+  tapDesign(missSpot());
+  tapDesign(missSpot());
+  ASSERT_EQ(count(urls(), adUnitId()), 1);
+  advance(131);
+  EXPECT_EQ(count(urls(), adUnitId()), 2);
+  EXPECT_NEAR(designPosition(*scene_->wrongPanel).x, 512, 0.01);
+}
+
 TEST_F(ReferenceJudge, ZeroOverlayCoversTheScoreUntilTheNextFind) {
   tap(512, 700);  // outside the band: not judged, but the overlay still comes up
   EXPECT_TRUE(scene_->zeroOverlay->isVisible());
