@@ -73,6 +73,29 @@ TEST_F(Scenes, ACrossFadeRunsBothScenesForItsLengthThenDropsTheOldOne) {
   EXPECT_EQ(newClock->ticks.size(), 4u);
 }
 
+// Writes "<name> tick" into the shared event list.
+class EventTicker : public engine::Node {
+ public:
+  EventTicker(std::string name, Events& events) : name_(std::move(name)), events_(events) {}
+  void tick(float) { events_.push_back(name_ + " tick"); }
+
+ private:
+  std::string name_;
+  Events& events_;
+};
+
+TEST_F(Scenes, TheOutgoingScenesTimersRunBeforeTheFadeEndsInThatFrame) {
+  auto first = probedScene("A");
+  auto* clock = first->addChild(std::make_unique<EventTicker>("A", events));
+  director().runWithScene(std::move(first));
+  director().replaceSceneWithFade(probedScene("B"), 0.5f);
+  frame();
+  clock->scheduleOnce(&EventTicker::tick, 0.5f - 1.0f / 60);  // due in the fade's last frame
+  events.clear();
+  advance(1);
+  EXPECT_EQ(events, (Events{"A tick", "exit A", "destroy A"}));
+}
+
 TEST_F(Scenes, ARequestDuringAFadeFinishesThatFadeFirst) {
   director().runWithScene(probedScene("A"));
   director().replaceSceneWithFade(probedScene("B"), 2);
