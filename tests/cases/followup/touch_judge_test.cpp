@@ -1,0 +1,124 @@
+// The second scenes' touch judge: the finds along each case's chains up to the win, the right count
+// kept globally in cases 1 and 9, case 1's zero-overlay rule that keeps misses from ever reaching
+// the wrong panel, and a pause without the ad hook.
+
+#include "app/game_state.h"
+#include "tests/cases/followup/followup_test_support.h"
+
+namespace followup_test {
+namespace {
+
+bool keepsGlobalRightCount(int caseNumber) {
+  return caseNumber == 1 || caseNumber == 9;
+}
+
+std::string rightCountLine(int caseNumber, int count) {
+  return (caseNumber == 1 ? "right count is===" : "right count is ") + std::to_string(count);
+}
+
+class SecondJudge : public EverySecondScene {};
+
+TEST_P(SecondJudge, FindsAlongTheChainsAndWinsOnceAtTheTenth) {
+  FollowupScene* scene = startSearchOf(GetParam());
+  rightcount = 0;
+  int found = 0;
+  for (int slot = 0; slot < search::kSlots; ++slot) {
+    const auto& names = scene->chainTable()[static_cast<std::size_t>(slot)];
+    for (std::string_view picture : {names.firstObject, names.followObject}) {
+      if (scene->chains().isFound(indexOf(picture))) continue;  // found along with another
+      const engine::Point p =
+          search_test::tapPoint(*search_test::objectRow(scene->table(), picture));
+      const int finds = findableAt(p);
+      ASSERT_GE(finds, 1) << picture;
+      clearRecords();
+      tapDesign(p);
+      found += finds;
+      EXPECT_EQ(scene->rightCount(), found) << picture;
+      EXPECT_EQ(score, 10 * found) << picture;
+      EXPECT_EQ(rightcount, keepsGlobalRightCount(GetParam()) ? found : 0) << picture;
+      EXPECT_TRUE(logged(rightCountLine(GetParam(), found))) << picture;
+      EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0) << picture;
+      EXPECT_EQ(scene->evidencePopup().isBuilt(), found == 10) << picture;
+      advance(0.7);  // the find pop ends
+    }
+  }
+  EXPECT_EQ(found, 10);
+  EXPECT_EQ(count(logLines(), "you win"), 1);
+  EXPECT_FALSE(scene->isTouchEnabled());
+  EXPECT_TRUE(urls().empty());
+}
+
+TEST_P(SecondJudge, AFollowUpObjectNeedsItsSlotOpen) {
+  FollowupScene* scene = startSearchOf(GetParam());
+  int tried = 0;
+  for (const auto& names : scene->chainTable()) {
+    const engine::Point p =
+        search_test::tapPoint(*search_test::objectRow(scene->table(), names.followObject));
+    if (findableAt(p) != 0) continue;  // lies on a first-tier object
+    ++tried;
+    clearRecords();
+    tapDesign(p);
+    EXPECT_EQ(scene->rightCount(), 0) << names.followObject;
+    EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 1) << names.followObject;
+    score = 0;
+  }
+  EXPECT_GT(tried, 0);
+}
+
+// Case 1 puts a zero-or-negative score back to 0 on every tap; the others only at 0 and -10.
+TEST_P(SecondJudge, AFindAfterAMissStartsFromTheCasesZeroRule) {
+  FollowupScene* scene = startSearchOf(GetParam());
+  tapDesign(missSpot());
+  EXPECT_EQ(score, -5);
+  tapObject(scene->chainTable()[0].firstObject);
+  const int finds = scene->rightCount();
+  ASSERT_GE(finds, 1);
+  if (GetParam() == 1) {
+    EXPECT_EQ(score, 10 * finds);
+  } else {
+    EXPECT_EQ(score, -5 + 10 * finds);
+    EXPECT_FALSE(scene->zeroOverlay->isVisible());
+  }
+}
+
+TEST_P(SecondJudge, MissesFromZeroReachTheWrongPanelExceptInCaseOne) {
+  FollowupScene* scene = startSearchOf(GetParam());
+  const int misses = GetParam() == 1 ? 8 : 2;
+  for (int i = 0; i < misses; ++i) {
+    tapDesign(missSpot());
+    advance(0.6);
+  }
+  if (GetParam() == 1) {
+    // Every tap first puts the score back to 0; the miss then takes it to -5 behind the overlay.
+    EXPECT_EQ(score, -5);
+    EXPECT_TRUE(scene->zeroOverlay->isVisible());
+    EXPECT_FALSE(scene->scoreLabel->isVisible());
+    EXPECT_EQ(scene->zeroOverlay->string(), "0");
+    EXPECT_TRUE(isParked(*scene->wrongPanel));
+    EXPECT_TRUE(scene->isTouchEnabled());
+  } else {
+    EXPECT_EQ(score, -10);
+    EXPECT_EQ(designPosition(*scene->wrongPanel), (engine::Point{512, 384}));
+    EXPECT_FALSE(scene->isTouchEnabled());
+  }
+  EXPECT_TRUE(urls().empty());
+}
+
+TEST_P(SecondJudge, PauseStopsTheClockWithoutTheAdHook) {
+  FollowupScene* scene = startSearchOf(GetParam());
+  advance(2.05);
+  clearRecords();
+  tap(60, 63);
+  EXPECT_TRUE(ctx().director().isPaused());
+  EXPECT_NE(scene->pauseMenu, nullptr);
+  EXPECT_FALSE(scene->isTouchEnabled());
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
+  EXPECT_TRUE(urls().empty());
+  advance(5);
+  EXPECT_EQ(scene->timerLabel->string(), "00:02");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCases, SecondJudge, ::testing::Range(1, 13), caseName);
+
+}  // namespace
+}  // namespace followup_test
