@@ -107,7 +107,12 @@ Mix_Chunk* MixerAudioDevice::chunk(const std::string& file) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
   ChunkHandle loaded;
   if (const auto path = resolve(file)) {
-    loaded.reset(Mix_LoadWAV(path->c_str()));
+    // The file is closed here rather than by the mixer, which leaves it open when it cannot tell
+    // what kind of sound a file holds.
+    if (SDL_RWops* stream = SDL_RWFromFile(path->c_str(), "rb")) {
+      loaded.reset(Mix_LoadWAV_RW(stream, 0));
+      SDL_RWclose(stream);
+    }
     if (!loaded) reportOnce(file, "sound " + file + " cannot be loaded: " + Mix_GetError());
   }
   return chunks_.emplace(file, std::move(loaded)).first->second.get();
