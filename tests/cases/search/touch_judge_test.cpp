@@ -86,27 +86,6 @@ TEST_P(TouchJudge, FollowUpObjectBeforeItsSlotOpensIsAMiss) {
   FAIL() << "every follow-up object lies on a first-tier object";
 }
 
-TEST_P(TouchJudge, SparesNeverCount) {
-  SearchScene* scene = startCase(GetParam());
-  int spares = 0;
-  for (std::size_t i = 0; i < scene->table().objects.size(); ++i) {
-    if (!scene->table().objects[i].spare) continue;
-    ++spares;
-    const engine::Sprite* spare = scene->objectSprites()[i];
-    // A spare at scale 0 has no box; tap its table point.
-    const auto spot = spare->scaleX() == 0
-                          ? std::optional<engine::Point>(tapPoint(scene->table().objects[i]))
-                          : emptySpotIn(spare->boundingBox());
-    if (!spot || findableAt(*spot) != 0) continue;
-    tapDesign(*spot);
-    EXPECT_EQ(scene->rightCount(), 0) << scene->table().objects[i].picture;
-    EXPECT_EQ(score, -5) << scene->table().objects[i].picture;
-    return;
-  }
-  if (spares == 0) GTEST_SKIP() << "no spare objects in this case";
-  FAIL() << "every spare lies under a target";
-}
-
 TEST_P(TouchJudge, SecondTapDuringTheFindPopAndTapsOnAFoundPlaceAreMisses) {
   SearchScene* scene = startCase(GetParam());
   const auto& names = scene->chainTable()[1];
@@ -184,6 +163,33 @@ TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, TouchJudge, ::testing::Range(1, 13), caseName);
+
+// Every case but 2, which has no spare objects.
+class SpareObjects : public EveryCase {};
+
+TEST_P(SpareObjects, NeverCount) {
+  SearchScene* scene = startCase(GetParam());
+  int spares = 0;
+  for (std::size_t i = 0; i < scene->table().objects.size(); ++i) {
+    if (!scene->table().objects[i].spare) continue;
+    ++spares;
+    const engine::Sprite* spare = scene->objectSprites()[i];
+    // A spare at scale 0 has no box; tap its table point.
+    const auto spot = spare->scaleX() == 0
+                          ? std::optional<engine::Point>(tapPoint(scene->table().objects[i]))
+                          : emptySpotIn(spare->boundingBox());
+    if (!spot || findableAt(*spot) != 0) continue;
+    tapDesign(*spot);
+    EXPECT_EQ(scene->rightCount(), 0) << scene->table().objects[i].picture;
+    EXPECT_EQ(score, -5) << scene->table().objects[i].picture;
+    return;
+  }
+  ASSERT_GT(spares, 0);
+  FAIL() << "every spare lies under a target";
+}
+
+INSTANTIATE_TEST_SUITE_P(CasesWithSpares, SpareObjects,
+                         ::testing::Values(1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12), caseName);
 
 // The reference scene's edge cases.
 class ReferenceJudge : public SearchTest {
