@@ -37,6 +37,10 @@ void AppDelegate::enterForeground() {
   if (resumeMusic_) ctx.audio().resumeBackgroundMusic();
 }
 
+void AppDelegate::registerScreens(engine::ScreenRegistry& registry) {
+  registerGameScreens(registry);
+}
+
 std::unique_ptr<engine::Application> makeGameApplication() {
   return std::make_unique<AppDelegate>();
 }

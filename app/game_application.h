@@ -13,6 +13,7 @@ class AppDelegate : public engine::Application {
   bool start() override;
   void enterBackground() override;
   void enterForeground() override;
+  void registerScreens(engine::ScreenRegistry& registry) override;
 
  private:
   // What the background event found, so the foreground event restores only that: an engine the game

@@ -1,0 +1,41 @@
+// The composition root: the only place that knows every screen class. Lower layers reach the title,
+// the case map and the named screens through the plain functions of app/screen_links.h, so their
+// includes never point back up.
+
+#include "app/screen_links.h"
+
+#include <string>
+
+#include "cases/search/crime_scenes.h"
+#include "cases/search/first_scene_registry.h"
+#include "map/map_view.h"
+#include "platform/host/screen_registry.h"
+#include "title/hello_world.h"
+
+std::unique_ptr<engine::Scene> makeTitleScene() {
+  return HelloWorld::scene();
+}
+
+std::unique_ptr<engine::Scene> makeCaseMapScene() {
+  return Map_View::scene();
+}
+
+namespace {
+
+template <class... Screens>
+void addScreens(engine::ScreenRegistry& registry) {
+  (registry.add(std::string(Screens::kSceneName), &Screens::scene), ...);
+}
+
+}  // namespace
+
+void registerGameScreens(engine::ScreenRegistry& registry) {
+  addScreens<HelloWorld, Map_View>(registry);
+  registerFirstScenes(registry);
+  addScreens<Crime_Scene_1_2, Crime_Scene_2_2, Crime_Scene_3_2, Crime_Scene_4_2, Crime_Scene_5_2,
+             Crime_Scene_6_2, Crime_Scene_7_2, Crime_Scene_8_2, Crime_Scene_9_2, Crime_Scene_10_2,
+             Crime_Scene_11_2, Crime_Scene_12_2>(registry);
+  addScreens<Crime_Scene_1_3, Crime_Scene_2_3, Crime_Scene_3_3, Crime_Scene_4_3, Crime_Scene_5_3,
+             Crime_Scene_6_3, Crime_Scene_7_3, Crime_Scene_8_3, Crime_Scene_9_3, Crime_Scene_10_3,
+             Crime_Scene_11_3, Crime_Scene_12_3>(registry);
+}
