@@ -6,9 +6,9 @@
 // below.
 //
 // Ownership of the table files:
-//   cases/search/tables/case_N.cpp   one `extern const SearchTable kSearchCaseN` per case (layout
-//   rows) cases/search/tables/chains.cpp   the five chain slots of every case (`searchChains`)
-//   cases/search/tables/all_tables.cpp  `searchTable(n)`, which maps 1..12 onto kSearchCase1..12
+//   tables/case_N.cpp      the layout of case N: `extern const SearchTable kSearchCaseN`
+//   tables/chains.cpp      the five chain slots of every case (`searchChains`)
+//   tables/all_tables.cpp  `searchTable(n)`, which maps 1..12 onto kSearchCase1..12
 // The second scenes reuse Row, StartState and ChainSlot for their own tables.
 
 #include <array>
@@ -96,8 +96,8 @@ struct SearchTable {
   // Touch judge.
   bool clickBeforeHint = false;   // play the click before spending a hint
   bool globalRightCount = false;  // right count kept in the global `rightcount`
-  std::string_view rightCountLog =
-      "right count is ";  // logged with the count after every judged touch
+  // Logged with the right count appended after every judged touch.
+  std::string_view rightCountLog = "right count is ";
   WinRule winRule = WinRule::RightCountIsTen;
   float winDelaySeconds = 0;  // > 0: evidence popup requested that much later (once)
   ZeroRule zeroRule = ZeroRule::ZeroOrMinusTen;
