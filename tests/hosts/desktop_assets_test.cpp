@@ -51,21 +51,9 @@ class DesktopAssetsTest : public ::testing::Test {
   // Plays from the title to the map (the Play tap at 5 s), with a screenshot at 5 s.
   Outcome playToTheMap(const fs::path& pack, std::vector<std::pair<std::string, std::string>> env =
                                                  headlessEnvironment()) {
-    const auto script = folder_.path() / "play.txt";
-    std::ofstream(script) << "wait 5\ntap 512 270\nwait 60\n";
-    RunSpec run;
-    run.args = {"--fixed-step",
-                "--assets",
-                pack.string(),
-                "--store",
-                (folder_.path() / "settings.json").string(),
-                "--script",
-                script.string(),
-                "--screenshot-at",
-                "5",
-                shot_.string(),
-                "--seconds",
-                "8"};
+    RunSpec run = scriptedRun(
+        folder_.path(), kPlayAtFive,
+        {"--assets", pack.string(), "--screenshot-at", "5", shot_.string(), "--seconds", "8"});
     run.env = std::move(env);
     return runDetective(run);
   }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <map>
 
 #include "platform/headless/temp_folder.h"
@@ -113,6 +114,18 @@ Outcome runDetective(const RunSpec& run) {
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) outcome.killedBy = WTERMSIG(status);
   return outcome;
+}
+
+RunSpec scriptedRun(const std::filesystem::path& folder, const std::string& script,
+                    std::vector<std::string> more) {
+  const auto scriptFile = folder / "script.txt";
+  std::ofstream(scriptFile) << script;
+  RunSpec run;
+  run.args = {"--fixed-step", "--store", (folder / "settings.json").string(), "--script",
+              scriptFile.string()};
+  run.args.insert(run.args.end(), more.begin(), more.end());
+  run.env = headlessEnvironment();
+  return run;
 }
 
 std::vector<std::pair<std::string, std::string>> headlessEnvironment() {

@@ -34,6 +34,14 @@ struct Outcome {
 std::filesystem::path detectiveBinary();
 Outcome runDetective(const RunSpec& run);
 
+// The tap on Play once the title's intro has played, after which the map shows 2.1 s later.
+constexpr const char* kPlayAtFive = "wait 5\ntap 512 270\nwait 60\n";
+
+// A run in fixed steps, without display or sound card, that plays `script` from the title with the
+// settings file `folder`/settings.json; `more` are further options.
+RunSpec scriptedRun(const std::filesystem::path& folder, const std::string& script,
+                    std::vector<std::string> more = {});
+
 // The environment for a run without a display or sound card: SDL's offscreen video driver when this
 // machine's SDL has one, else the dummy driver; the dummy audio driver; SDL's software renderer
 // with no accelerated window surface. Software drawing keeps runs cheap and exact when many tests

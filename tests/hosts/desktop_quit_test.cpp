@@ -61,18 +61,13 @@ TEST_P(DesktopQuitTest, LeavesASettingsFileThatLoadsWithTheFlushedProgress) {
   const QuitCase& c = GetParam();
   const auto store = folder_.path() / "settings.json";
   if (c.seeded) std::ofstream(store) << kSeededFile;
-  const auto script = folder_.path() / "case.txt";
-  std::ofstream(script) << kIntoCaseOne;
-
-  RunSpec run;
-  run.args = {"--fixed-step", "--store", store.string(), "--script", script.string()};
+  RunSpec run = scriptedRun(folder_.path(), kIntoCaseOne);
   if (c.signal != 0) {
     run.signalAfter = kCaseOneRuns;
     run.signal = c.signal;
   } else {
     run.args.insert(run.args.end(), {"--close-window-at", "14"});
   }
-  run.env = headlessEnvironment();
   const Outcome outcome = runDetective(run);
 
   ASSERT_FALSE(outcome.timedOut) << outcome.err;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,30 +58,14 @@ class DesktopSmokeTest : public ::testing::TestWithParam<engine::Size> {
 
 TEST_P(DesktopSmokeTest, TitleIntroThenPlayLeadsToTheCaseMap) {
   const engine::Size window = GetParam();
-  const auto script = folder_.path() / "play.txt";
-  std::ofstream(script) << "wait 5\ntap 512 270\nwait 60\n";
   const auto title = folder_.path() / "title.png", map = folder_.path() / "map.png";
   const std::string size = std::to_string(static_cast<int>(window.width)) + "x" +
                            std::to_string(static_cast<int>(window.height));
 
-  RunSpec run;
-  run.args = {"--window",
-              size,
-              "--fixed-step",
-              "--store",
-              (folder_.path() / "settings.json").string(),
-              "--script",
-              script.string(),
-              "--screenshot-at",
-              "5",
-              title.string(),
-              "--screenshot-at",
-              "8",
-              map.string(),
-              "--seconds",
-              "8"};
-  run.env = headlessEnvironment();
-  const Outcome outcome = runDetective(run);
+  const Outcome outcome =
+      runDetective(scriptedRun(folder_.path(), kPlayAtFive,
+                               {"--window", size, "--screenshot-at", "5", title.string(),
+                                "--screenshot-at", "8", map.string(), "--seconds", "8"}));
   ASSERT_FALSE(outcome.timedOut) << outcome.err;
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
 
