@@ -31,18 +31,25 @@ class DesktopCanvasTest : public ::testing::Test {
     std::string error;
     runtime_ = SdlRuntime::start(&error);
     if (!runtime_) GTEST_SKIP() << "no SDL video here: " << error;
-    display_ = Display::open({{1024, 768}, "canvas test", /*software=*/true, false}, &error);
-    ASSERT_TRUE(display_) << error;
     ContextConfig config;
     config.assetRoot = DETECTIVE_ASSET_DIR;
     config.storeFile = folder_.path() / "settings.json";
     config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
     context_ = std::make_unique<Context>(std::move(config));
-    canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}));
+    openWindow({1024, 768});
     auto scene = Scene::create("Canvas");
     layer_ = scene->addChild(std::make_unique<Layer>());
     context_->director().runWithScene(std::move(scene));
     context_->director().step(16'667);
+  }
+  // The director keeps its 1024 x 768; a window of another size is one the player resized.
+  void openWindow(Size window) {
+    canvas_.reset();
+    display_.reset();
+    std::string error;
+    display_ = Display::open({window, "canvas test", /*software=*/true, false}, &error);
+    ASSERT_TRUE(display_) << error;
+    canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}));
   }
   void TearDown() override {
     canvas_.reset();
@@ -156,6 +163,22 @@ TEST_F(DesktopCanvasTest, HalfOpacityBlendsWithWhatIsBelow) {
   const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
   const desktop_test::Rgb mixed{(bg.r + map.r) / 2, (bg.g + map.g) / 2, (bg.b + map.b) / 2};
   EXPECT_GE(shot().share({{100, 100}, {100, 100}}, mixed, 3), 0.9);
+}
+
+TEST_F(DesktopCanvasTest, AResizedWindowShowsTheWholeFrameScaledWithBars) {
+  add("Main_Bg.png", {512, 384});
+  openWindow({800, 300});
+  draw();
+  const desktop_test::Screenshot frame = shot();
+  ASSERT_EQ(frame.width(), 800);
+  ASSERT_EQ(frame.height(), 300);
+  // 1024 x 768 scaled by 300/768 is 400 x 300, centred: bars 200 wide on both sides.
+  const desktop_test::Rgb black{0, 0, 0};
+  EXPECT_GE(frame.share({{0, 0}, {195, 300}}, black, 0), 0.99);
+  EXPECT_GE(frame.share({{605, 0}, {195, 300}}, black, 0), 0.99);
+  const desktop_test::Rgb bg = desktop_test::AssetPack().fillOf("Main_Bg.png");
+  EXPECT_GE(frame.share({{210, 10}, {90, 90}}, bg), 0.95);
+  EXPECT_GE(frame.share({{500, 200}, {90, 90}}, bg), 0.95);
 }
 
 }  // namespace
