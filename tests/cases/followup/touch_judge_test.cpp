@@ -122,3 +122,37 @@ INSTANTIATE_TEST_SUITE_P(AllCases, SecondJudge, ::testing::Range(1, 13), caseNam
 
 }  // namespace
 }  // namespace followup_test
+
+namespace followup_test {
+namespace {
+
+class SecondJudgeQuirks : public FollowupTest {};
+
+// Slot 1's first-tier object and slot 2's follow-up object share one point in case 6.
+TEST_F(SecondJudgeQuirks, CaseSixFindsBothObjectsOnTheSharedPointOnceSlotTwoIsOpen) {
+  FollowupScene* scene = startSearchOf(6);
+  tapObject("Real_Obj_6_5.png");  // opens slot 2
+  advance(0.7);
+  ASSERT_TRUE(scene->chains().isUnlocked(1));
+  tapObject("Real_Obj_6_12.png");
+  EXPECT_EQ(scene->rightCount(), 3);
+  EXPECT_TRUE(scene->chains().isFound(indexOf("Real_Obj_6_12.png")));
+  EXPECT_TRUE(scene->chains().isFound(indexOf("Real_Obj_6_2.png")));
+  EXPECT_EQ(score, 30);
+}
+
+// A second tap during the find pop finds nothing there and costs the miss.
+TEST_F(SecondJudgeQuirks, ATapOnAnObjectInItsFindPopIsAMiss) {
+  FollowupScene* scene = startSearchOf(10);
+  tapObject("Real_Obj_10_5.png");
+  ASSERT_EQ(scene->rightCount(), 1);
+  advance(0.2);
+  clearRecords();
+  tapObject("Real_Obj_10_5.png");
+  EXPECT_EQ(scene->rightCount(), 1);
+  EXPECT_EQ(score, 5);
+  EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 1);
+}
+
+}  // namespace
+}  // namespace followup_test
