@@ -1,5 +1,6 @@
 #include "kit/banners.h"
 
+#include "kit/design_sprite.h"
 #include "platform/engine/actions.h"
 
 namespace kit {
@@ -8,11 +9,9 @@ namespace {
 
 engine::Sprite* addBanner(engine::Node& layer, const DesignSpace& space, const char* picture,
                           engine::Point start, engine::Point end, int z) {
-  auto sprite = engine::Sprite::create(picture);
-  sprite->setScaleX(kBannerStartFactor * space.scaleX);
-  sprite->setScaleY(kBannerStartFactor * space.scaleY);
-  sprite->setPosition(space.at(start));
-  engine::Sprite* banner = layer.addChild(std::move(sprite), z);
+  engine::Sprite* banner = addDesignSprite(layer, space, picture, start, z);
+  banner->setScaleX(kBannerStartFactor * space.scaleX);
+  banner->setScaleY(kBannerStartFactor * space.scaleY);
   banner->runAction(engine::ScaleTo::create(kBannerShrinkSeconds, space.scaleX, space.scaleY));
   banner->runAction(engine::MoveTo::create(kBannerFlySeconds, space.at(end)));
   return banner;

@@ -9,9 +9,9 @@
 #include "kit/design_space.h"
 #include "kit/kit_config.h"
 #include "kit/once.h"
+#include "kit/screen_layer.h"
 #include "kit/shutter.h"
 #include "platform/engine/label.h"
-#include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/particles.h"
 #include "platform/engine/scene.h"
@@ -39,11 +39,11 @@ inline constexpr const char* kHintParticleFile = "hideen_obj_hint_partical.plist
 
 }  // namespace kit
 
-// What every case scene shares: the design space, touch capture, HUD, sound toggle, scene music,
-// shutter, banners, pause popup, clock, wrong panel, find reward and miss penalty, hints and the
-// officer talk. Families call the building steps from their creation steps and the kit operations
-// from their touch judges; the operations named like the game's callbacks are those callbacks.
-class Case_Scene : public engine::Layer {
+// What every case scene shares besides the screen frame: HUD, sound toggle, scene music, shutter,
+// banners, pause popup, clock, wrong panel, find reward and miss penalty, hints and the officer
+// talk. Families call the building steps from their creation steps and the kit operations from
+// their touch judges; the operations named like the game's callbacks are those callbacks.
+class Case_Scene : public kit::ScreenLayer {
  public:
   using KitConfig = kit::KitConfig;
   using PausePopupZ = kit::PausePopupZ;
@@ -57,12 +57,7 @@ class Case_Scene : public engine::Layer {
   // A fresh scene of the same class (Restart and the wrong panel's button reload with it).
   virtual std::unique_ptr<engine::Scene> makeSameScene() const = 0;
 
-  // Touch capture: moved and ended store the GL point in touchPoint; ended logs it.
-  void touchesMoved(const engine::TouchSet& touches) override;
-  void touchesEnded(const engine::TouchSet& touches) override;
-
-  // Kit operations
-  // --------------------------------------------------------------------------------------
+  // Kit operations ------------------------------------------------------------------------------
   void SoundOnOff(engine::MenuItem* sender);
   // Pause popup buttons.
   void clickedResumePopup(engine::MenuItem* sender);
@@ -83,10 +78,7 @@ class Case_Scene : public engine::Layer {
   void talk_1(float dt);
   void Char_demo(float dt);
 
-  // Building steps, in the order the creation steps usually call them
-  // -------------------------------- Reads the window size into winSize and the design scale into
-  // scaleX/scaleY; logs "Width=%f", "Height=%f". Call before placing any node.
-  void readDesignSpace();
+  // Building steps, in the order the creation steps usually call them (readDesignSpace() first) ---
   // Stops the background music and every effect, then loops the scene music (id in sceneMusicId).
   void startSceneMusic();
   // Shutter built closed at z 500 and opened at once with these move times.
@@ -117,9 +109,9 @@ class Case_Scene : public engine::Layer {
   // Stops the talk sound at once (the search's start does this).
   void stopTalkSound();
 
-  // Pieces of the touch judges
-  // ----------------------------------------------------------------------- The pause step: ad hook
-  // (when configured), engine pause, click, beforePausePopup(), the popup, layer touch off.
+  // Pieces of the touch judges ------------------------------------------------------------------
+  // The pause step: ad hook (when configured), engine pause, click, beforePausePopup(), the popup,
+  // layer touch off.
   void runPauseStep();
   // Builds a new pause popup at these z values (the references below point at the newest one).
   void buildPausePopup(const PausePopupZ& z);
@@ -128,16 +120,7 @@ class Case_Scene : public engine::Layer {
   // Whether the window point lies in the play band.
   bool inPlayBand(engine::Point windowPoint) const;
 
-  // Placement helpers
-  // ------------------------------------------------------------------------------
-  kit::DesignSpace designSpace() const;
-  engine::Point at(float designX, float designY) const {
-    return {designX * scaleX, designY * scaleY};
-  }
-  engine::Point at(engine::Point design) const { return at(design.x, design.y); }
-  float meanScale() const { return (scaleX + scaleY) / 2; }
-  // A sprite at a design point, scaled by (scaleX, scaleY), added at z.
-  engine::Sprite* addDesignSprite(const std::string& picture, engine::Point design, int z = 0);
+  // Placement (the frame's helpers place sprites) -----------------------------------------------
   // A label at a design point, scaled by (scaleX, scaleY), coloured, added at z.
   engine::Label* addDesignLabel(const std::string& text, const std::string& font, float size,
                                 engine::Color3 colour, engine::Point design, int z = 0);
@@ -146,13 +129,6 @@ class Case_Scene : public engine::Layer {
   KitConfig& kitConfig() { return config_; }
   // Every hint particle made so far, oldest first.
   const std::vector<engine::ParticleSystem*>& hintParticles() const { return hintParticles_; }
-
-  // Screen members
-  // ---------------------------------------------------------------------------------
-  engine::Point touchPoint;
-  engine::Size winSize;
-  float scaleX = 1;
-  float scaleY = 1;
 
   // HUD.
   engine::Label* timerLabel = nullptr;

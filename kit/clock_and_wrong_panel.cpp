@@ -1,5 +1,5 @@
 // The 1 s clock with the time limit, and the wrong panel.
-#include <cstdint>
+#include <limits>
 
 #include "app/ad_hook.h"
 #include "kit/case_scene.h"
@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kWrongPanelZ = 100;
 constexpr int kWrongMenuZ = 1000;
+// Where the shown wrong panel stands (design units).
+constexpr engine::Point kWrongPanelShown{512, 384};
+constexpr engine::Point kWrongMenuShown{512, 300};
 constexpr float kClockSeconds = 1.0f;
 
 }  // namespace
@@ -23,20 +26,16 @@ void Case_Scene::stopClock() {
 }
 
 void Case_Scene::timer(float /*dt*/) {
-  if (elapsedSeconds < INT32_MAX) ++elapsedSeconds;
+  // A clock left running for decades stops at the top instead of wrapping to a negative time.
+  if (elapsedSeconds < std::numeric_limits<int>::max()) ++elapsedSeconds;
   if (timerLabel) timerLabel->setString(kit::clockText(elapsedSeconds));
   // Only the exact second counts: the limit fires once, the clock counts on afterwards.
   if (config_.timeLimitSeconds > 0 && elapsedSeconds == config_.timeLimitSeconds) rong_panal();
 }
 
 void Case_Scene::buildParkedWrongPanel() {
-  const engine::Point park = at(kit::kParkPoint);
-  auto addParked = [this, park](const char* picture) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setScaleX(scaleX);
-    sprite->setScaleY(scaleY);
-    sprite->setPosition(park);
-    return addChild(std::move(sprite), kWrongPanelZ);
+  auto addParked = [this](const char* picture) {
+    return addDesignSprite(picture, kit::kParkPoint, kWrongPanelZ);
   };
   wrongBackdrop = addParked("Wrong_Bg.png");
   wrongPanel = addParked("Wrong_Panal.png");
@@ -50,7 +49,7 @@ void Case_Scene::buildParkedWrongPanel() {
                                        [this](engine::MenuItem* s) { restartgame(s); });
   item->setScale(scaleX);
   auto menu = engine::Menu::create();
-  menu->setPosition(park);
+  menu->setPosition(at(kit::kParkPoint));
   wrongButton = menu->addItem(std::move(item));
   wrongMenu = addChild(std::move(menu), kWrongMenuZ);
 }
@@ -59,9 +58,8 @@ void Case_Scene::rong_panal() {
   if (config_.adHookInWrongPanel) callAdHook();
   // The wrong menu keeps taking taps on its own: its button is the one control left.
   setTouchEnabled(false);
-  const engine::Point centre = at(512, 384);
   for (engine::Sprite* sprite : {wrongBackdrop, wrongPanel, wrongCaption}) {
-    if (sprite) sprite->setPosition(centre);
+    if (sprite) sprite->setPosition(at(kWrongPanelShown));
   }
-  if (wrongMenu) wrongMenu->setPosition(at(512, 300));
+  if (wrongMenu) wrongMenu->setPosition(at(kWrongMenuShown));
 }

@@ -1,7 +1,10 @@
 // The pause step and the pause popup with its three buttons.
+#include <initializer_list>
+
 #include "app/ad_hook.h"
 #include "app/screen_links.h"
 #include "kit/case_scene.h"
+#include "kit/press_pulse.h"
 #include "kit/sounds.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
@@ -10,7 +13,6 @@ namespace {
 
 constexpr float kRestartFadeSeconds = 1.0f;
 constexpr float kHomeFadeSeconds = 0.5f;
-constexpr float kHomePulseSeconds = 0.2f;
 
 }  // namespace
 
@@ -55,9 +57,10 @@ void Case_Scene::clickedResumePopup(engine::MenuItem* /*sender*/) {
   engine::log("clicked Resume popup");
   if (config_.clicks.resume) kit::playClick();
   engine::context().director().resume();
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(pauseMenu), static_cast<engine::Node*>(pauseBackdrop),
-        static_cast<engine::Node*>(pauseTitle), static_cast<engine::Node*>(pausePanel)}) {
+  // The popup's nodes stay in the layer; scale 0 takes them out of sight and out of play.
+  const std::initializer_list<engine::Node*> popup{pauseMenu, pauseBackdrop, pauseTitle,
+                                                   pausePanel};
+  for (engine::Node* node : popup) {
     if (node) node->setScale(0);
   }
   setTouchEnabled(true);
@@ -77,10 +80,6 @@ void Case_Scene::clickedHomePopup(engine::MenuItem* /*sender*/) {
   director.resume();
   if (config_.clicks.home) kit::playClick();
   engine::log("home pop up clicked");
-  if (homeItem) {
-    homeItem->runAction(
-        engine::Sequence::of(engine::ScaleTo::create(kHomePulseSeconds, 1.2f * meanScale()),
-                             engine::ScaleTo::create(kHomePulseSeconds, meanScale())));
-  }
+  if (homeItem) homeItem->runAction(kit::pressPulse(meanScale()));
   director.replaceSceneWithFade(makeCaseMapScene(), kHomeFadeSeconds);
 }

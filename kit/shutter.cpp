@@ -1,5 +1,6 @@
 #include "kit/shutter.h"
 
+#include "kit/design_sprite.h"
 #include "platform/engine/actions.h"
 
 namespace kit {
@@ -8,11 +9,7 @@ namespace {
 
 engine::Sprite* addPanel(engine::Node& layer, const DesignSpace& space, const char* picture,
                          engine::Point designPoint) {
-  auto sprite = engine::Sprite::create(picture);
-  sprite->setScaleX(space.scaleX);
-  sprite->setScaleY(space.scaleY);
-  sprite->setPosition(space.at(designPoint));
-  return layer.addChild(std::move(sprite), kShutterZ);
+  return addDesignSprite(layer, space, picture, designPoint, kShutterZ);
 }
 
 void movePanels(const ShutterPanels& panels, const DesignSpace& space, ShutterTimes times,

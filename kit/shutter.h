@@ -26,6 +26,9 @@ struct ShutterTimes {
   float down = 0.8f;
   float up = 0.8f;
   float wait = 0.8f;
+
+  // The same time for all three panels.
+  static constexpr ShutterTimes all(float seconds) { return {seconds, seconds, seconds}; }
 };
 
 enum class ShutterStart { Closed, Open };

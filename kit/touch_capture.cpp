@@ -10,14 +10,4 @@ engine::Point captureTouch(const engine::TouchSet& touches) {
   return engine::context().director().convertToGL(view);
 }
 
-void logTouchEnded(engine::Point point, TouchEndLog style) {
-  const double x = point.x;
-  const double y = point.y;
-  if (style == TouchEndLog::CaseScene) {
-    engine::log("x==>%f,y==>%f", x, y);
-  } else {
-    engine::log("X==>%f,Y==%f", x, y);
-  }
-}
-
 }  // namespace kit

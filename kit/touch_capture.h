@@ -9,11 +9,4 @@ namespace kit {
 // GL coordinates (window points, origin bottom left).
 engine::Point captureTouch(const engine::TouchSet& touches);
 
-// How a screen logs the point of an ended touch.
-enum class TouchEndLog {
-  CaseScene,    // "x==>%f,y==>%f"
-  TitleAndMap,  // "X==>%f,Y==%f"
-};
-void logTouchEnded(engine::Point point, TouchEndLog style);
-
 }  // namespace kit

@@ -34,11 +34,11 @@ std::vector<std::string> talkFrames(const briefing_layout::TalkPart& part) {
 
 void Map_View::Crime_View(float) {
   using namespace briefing_layout;
-  kit::openShutter(shutter_, space_, {kShutterSeconds, kShutterSeconds, kShutterSeconds});
+  kit::openShutter(shutter_, designSpace(), kit::ShutterTimes::all(kShutterSeconds));
   setTouchEnabled(true);
-  addSprite("Crime_Bg.png", {512, 384});
-  addSprite("Officer-new-1.png", kOfficer);
-  casePicture_ = addSprite("Case_1.png", kCasePicture);
+  addDesignSprite("Crime_Bg.png", {512, 384});
+  addDesignSprite("Officer-new-1.png", kOfficer);
+  casePicture_ = addDesignSprite("Case_1.png", kCasePicture);
   if (selectedCase >= 1 && selectedCase <= map_layout::kCaseCount) {
     const int n = selectedCase;
     casePopup(n)->setZOrder(map_layout::kHiddenZ);
@@ -47,7 +47,7 @@ void Map_View::Crime_View(float) {
     rewardLabel_->setPosition(kit::kParkPoint);
     casePicture_->setTexture(engine::context().textures().addImage(casePictureName(n)));
   }
-  addSprite("Bottom-Panel.png", kBottomPanel, kPanelZ);
+  addDesignSprite("Bottom-Panel.png", kBottomPanel, kPanelZ);
   auto menu = engine::Menu::create();
   auto caseMap = engine::MenuItem::create("Case_Map.png", "Case_Map.png",
                                           [this](engine::MenuItem* s) { restartgame(s); });
@@ -68,9 +68,9 @@ void Map_View::Action_Text(float) {
   using namespace briefing_layout;
   // The talk keeps the map's own taps off; the briefing's buttons are a menu and still work.
   setTouchEnabled(false);
-  addSprite("Talk_Bar.png", kTalkBar, kTalkBarZ);
+  addDesignSprite("Talk_Bar.png", kTalkBar, kTalkBarZ);
   for (std::size_t part = 0; part < kTalkParts.size(); ++part) {
-    talkers_[part] = addSprite(kTalkParts[part].firstPicture, kTalker, kTalkerZ);
+    talkers_[part] = addDesignSprite(kTalkParts[part].firstPicture, kTalker, kTalkerZ);
     if (part > 0) talkers_[part]->setVisible(false);
   }
   scheduleOnce(&Map_View::talk_1, kTalkStartsAfter);
@@ -130,8 +130,8 @@ void Map_View::Play_Level(engine::MenuItem*) {
 }
 
 void Map_View::SutterEffects(float) {
-  using briefing_layout::kShutterSeconds;
-  kit::closeShutter(shutter_, space_, {kShutterSeconds, kShutterSeconds, kShutterSeconds});
+  kit::closeShutter(shutter_, designSpace(),
+                    kit::ShutterTimes::all(briefing_layout::kShutterSeconds));
 }
 
 void Map_View::Crime_Level(float) {

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/settings_keys.h"
+#include "kit/press_pulse.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
 #include "map/map_layout.h"
@@ -59,8 +60,7 @@ void Map_View::iconTapped(int n) {
   kit::playClick();
   const GateDecision gate = decideGate(n, getRewords_1, getRewords_2);
   if (!hasRewardGate(n)) selectedCase = n;
-  caseIcon(n)->runAction(engine::Sequence::of(engine::ScaleTo::create(0.2f, 1.2f * meanScale()),
-                                              engine::ScaleTo::create(0.2f, 1.0f * meanScale())));
+  caseIcon(n)->runAction(kit::pressPulse(meanScale()));
   hideAllPopups();
   if (gate.showNotice) {
     notice(n)->setPosition(popupPoint);

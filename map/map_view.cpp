@@ -7,7 +7,6 @@
 #include "app/game_state.h"
 #include "app/screen_links.h"
 #include "kit/sounds.h"
-#include "kit/touch_capture.h"
 #include "map/map_layout.h"
 #include "map/open_case_look.h"
 #include "platform/engine/actions.h"
@@ -23,13 +22,7 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-engine::Sprite* Map_View::addSprite(const char* picture, engine::Point designPoint, int z) {
-  auto sprite = engine::Sprite::create(picture);
-  sprite->setPosition(at(designPoint));
-  sprite->setScaleX(scaleX);
-  sprite->setScaleY(scaleY);
-  return addChild(std::move(sprite), z);
-}
+Map_View::Map_View() : ScreenFactory(kit::FrameLog::TitleAndMap) {}
 
 bool Map_View::init() {
   using namespace map_layout;
@@ -37,33 +30,25 @@ bool Map_View::init() {
   callAdHook();
   setBackKeyEnabled(true);
   setTouchEnabled(true);
-
-  space_ = kit::DesignSpace::current();
-  scaleX = space_.scaleX;
-  scaleY = space_.scaleY;
-  engine::log("scaleFactorx==%f", static_cast<double>(scaleX));
-  engine::log("scaleFactory==%f", static_cast<double>(scaleY));
-  winSize = space_.window;
-  engine::log("Width=%f", static_cast<double>(winSize.width));
-  engine::log("Height=%f", static_cast<double>(winSize.height));
+  readDesignSpace();
 
   auto& audio = engine::context().audio();
   audio.stopAllEffects();
   audio.playBackgroundMusic(kit::kMenuMusic, true);
 
-  shutter_ = kit::buildShutter(*this, space_, kit::ShutterStart::Closed);
-  kit::openShutter(shutter_, space_, {});
+  shutter_ = kit::buildShutter(*this, designSpace(), kit::ShutterStart::Closed);
+  kit::openShutter(shutter_, designSpace(), {});
 
-  map_ = addSprite("Map.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
+  map_ = addDesignSprite("Map.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
   for (int n = 1; n <= kCaseCount; ++n) {
-    auto* icon = addSprite(numbered("Invest_%d.png", n).c_str(), spot(n).icon);
+    auto* icon = addDesignSprite(numbered("Invest_%d.png", n).c_str(), spot(n).icon);
     if (n > 1) icon->setOpacity(kLockedOpacity);
     icons_[static_cast<unsigned>(n)] = icon;
   }
   for (int d = 0; d < kDotCount; ++d) {
     const bool placed = d < static_cast<int>(kPlacedDots.size());
-    auto* dot =
-        addSprite("Map_Dot.png", placed ? kPlacedDots[static_cast<unsigned>(d)] : engine::Point{});
+    auto* dot = addDesignSprite("Map_Dot.png",
+                                placed ? kPlacedDots[static_cast<unsigned>(d)] : engine::Point{});
     // The seventh dot has no place on the map; a dot in the window corner would look like a stray
     // mark.
     if (!placed) dot->setVisible(false);
@@ -75,7 +60,8 @@ bool Map_View::init() {
     engine::log("%d", n);
   }
   for (int n = 1; n <= kCaseCount; ++n) {
-    rewardSpots_[static_cast<unsigned>(n)] = addSprite("Reward.png", spot(n).reward, kHiddenZ);
+    rewardSpots_[static_cast<unsigned>(n)] =
+        addDesignSprite("Reward.png", spot(n).reward, kHiddenZ);
     engine::log("%d", n);
   }
   auto label = engine::Label::create(" ", "SnowForSanta", 20);
@@ -90,8 +76,8 @@ bool Map_View::init() {
     notices_[static_cast<unsigned>(n)] = addChild(std::move(notice), kHiddenZ);
   }
   for (int n = 2; n <= kCaseCount; ++n)
-    locks_[static_cast<unsigned>(n)] = addSprite("Lockkkk.png", spot(n).lock);
-  arrow_ = addSprite("Arrow.png", kArrowStart);
+    locks_[static_cast<unsigned>(n)] = addDesignSprite("Lockkkk.png", spot(n).lock);
+  arrow_ = addDesignSprite("Arrow.png", kArrowStart);
   startArrowBob(kArrowBobReturnSeconds, kArrowFirstBobA, kArrowFirstBobB);
   applyOpenCaseLook();
   applySoundSetting();
@@ -123,15 +109,6 @@ void Map_View::applySoundSetting() {
   auto& audio = engine::context().audio();
   audio.setEffectsVolume(volume);
   audio.setBackgroundMusicVolume(volume);
-}
-
-void Map_View::touchesMoved(const engine::TouchSet& touches) {
-  touchPoint = kit::captureTouch(touches);
-}
-
-void Map_View::touchesEnded(const engine::TouchSet& touches) {
-  touchPoint = kit::captureTouch(touches);
-  kit::logTouchEnded(touchPoint, kit::TouchEndLog::TitleAndMap);
 }
 
 void Map_View::backKeyPressed() {

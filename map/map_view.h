@@ -3,23 +3,23 @@
 #include <array>
 #include <memory>
 
-#include "kit/design_space.h"
 #include "kit/screen_factory.h"
+#include "kit/screen_layer.h"
 #include "kit/shutter.h"
+#include "map/map_layout.h"
 #include "platform/engine/label.h"
-#include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/touch.h"
 
 // The case map: twelve case icons with their locks, the reward gate for the later cases, the
 // progress label, and the briefing that leads into the chosen case's first scene.
-class Map_View : public kit::ScreenFactory<Map_View, engine::Layer, "Map_View"> {
+class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View"> {
  public:
+  Map_View();
+
   bool init() override;
   void touchesBegan(const engine::TouchSet& touches) override;
-  void touchesMoved(const engine::TouchSet& touches) override;
-  void touchesEnded(const engine::TouchSet& touches) override;
   void backKeyPressed() override;
 
   // Briefing and launch.
@@ -36,10 +36,6 @@ class Map_View : public kit::ScreenFactory<Map_View, engine::Layer, "Map_View"> 
   void Crime_Level(float dt);
   void restartgame(engine::MenuItem* sender);
 
-  engine::Point touchPoint;
-  engine::Size winSize;
-  float scaleX = 1;
-  float scaleY = 1;
   // 0 = none, else the case whose popup is open.
   int selectedCase = 0;
 
@@ -54,11 +50,8 @@ class Map_View : public kit::ScreenFactory<Map_View, engine::Layer, "Map_View"> 
   bool isLaunching() const { return launching_; }
 
  private:
-  using CaseSprites = std::array<engine::Sprite*, 13>;  // index = case number
+  using CaseSprites = std::array<engine::Sprite*, map_layout::kCaseCount + 1>;  // index = case
 
-  engine::Point at(engine::Point designPoint) const { return space_.at(designPoint); }
-  float meanScale() const { return space_.meanScale(); }
-  engine::Sprite* addSprite(const char* picture, engine::Point designPoint, int z = 0);
   void startArrowBob(float firstSeconds, engine::Point a, engine::Point b);
   void applyOpenCaseLook();
   void applySoundSetting();
@@ -74,7 +67,6 @@ class Map_View : public kit::ScreenFactory<Map_View, engine::Layer, "Map_View"> 
   void startTalkPart(int part);
   void stopTalkSound(int part);
 
-  kit::DesignSpace space_;
   kit::ShutterPanels shutter_;
   engine::Sprite* map_ = nullptr;
   engine::Sprite* arrow_ = nullptr;

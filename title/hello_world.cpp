@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/screen_links.h"
+#include "kit/press_pulse.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
 #include "platform/engine/actions.h"
@@ -9,7 +10,13 @@
 
 namespace {
 
+// The intro: the upper title slides in at 1 s, the officers at 3 s, Play and More rise at 4 s.
+constexpr float kUpperTitleAt = 1.0f;
+constexpr float kOfficersAt = 3.0f;
+constexpr float kButtonsAt = 4.0f;
 constexpr float kMoveSeconds = 0.8f;
+// After a Play tap: the shutter starts closing 0.1 s later, the map follows 2 s after that.
+constexpr float kShutterAfterPlay = 0.1f;
 constexpr float kShutterSeconds = 0.2f;
 constexpr float kMapAfterShutter = 2.0f;
 
@@ -33,48 +40,34 @@ constexpr const char* kSoundOff = "Sound_Off.png";
 
 }  // namespace
 
-engine::Sprite* HelloWorld::addSprite(const char* picture, engine::Point designPoint, float sx,
-                                      float sy) {
-  auto sprite = engine::Sprite::create(picture);
-  sprite->setPosition(space_.at(designPoint));
-  sprite->setScaleX(sx);
-  sprite->setScaleY(sy);
-  return addChild(std::move(sprite));
-}
+HelloWorld::HelloWorld() : ScreenFactory(kit::FrameLog::TitleAndMap) {}
 
 bool HelloWorld::init() {
   if (!engine::Layer::init()) return false;
   setBackKeyEnabled(true);
   setTouchEnabled(true);
+  readDesignSpace();
 
-  space_ = kit::DesignSpace::current();
-  winSize = space_.window;
-  scaleX = space_.scaleX;
-  scaleY = space_.scaleY;
-  engine::log("scaleFactorx==%f", static_cast<double>(scaleX));
-  engine::log("scaleFactory==%f", static_cast<double>(scaleY));
-  engine::log("Width=%f", static_cast<double>(winSize.width));
-  engine::log("Height=%f", static_cast<double>(winSize.height));
-
-  background_ =
-      addSprite("Main_Bg.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2}, scaleX, scaleY);
-  leftOfficer_ =
-      addSprite("Officer-new-1.png", kLeftOfficerStart, space_.meanScale(), space_.meanScale());
-  rightOfficer_ =
-      addSprite("Officer-New-2.png", kRightOfficerStart, space_.meanScale(), space_.meanScale());
-  upperTitle_ = addSprite("Type_1.png", kUpperTitleStart, scaleX, scaleY);
-  lowerTitle_ =
-      addSprite("Type_2.png", kLowerTitle, kLowerTitleZoom * scaleX, kLowerTitleZoom * scaleY);
+  background_ = addDesignSprite("Main_Bg.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
+  // The officers keep their proportions on any window.
+  leftOfficer_ = addDesignSprite("Officer-new-1.png", kLeftOfficerStart);
+  leftOfficer_->setScale(meanScale());
+  rightOfficer_ = addDesignSprite("Officer-New-2.png", kRightOfficerStart);
+  rightOfficer_->setScale(meanScale());
+  upperTitle_ = addDesignSprite("Type_1.png", kUpperTitleStart);
+  lowerTitle_ = addDesignSprite("Type_2.png", kLowerTitle);
+  lowerTitle_->setScaleX(kLowerTitleZoom * scaleX);
+  lowerTitle_->setScaleY(kLowerTitleZoom * scaleY);
   lowerTitle_->runAction(engine::ScaleTo::create(kMoveSeconds, scaleX, scaleY));
-  play_ = addSprite("Play.png", kPlayStart, scaleX, scaleY);
-  more_ = addSprite("More.png", kMoreStart, scaleX, scaleY);
-  shutter_ = kit::buildShutter(*this, space_, kit::ShutterStart::Open);
+  play_ = addDesignSprite("Play.png", kPlayStart);
+  more_ = addDesignSprite("More.png", kMoreStart);
+  shutter_ = kit::buildShutter(*this, designSpace(), kit::ShutterStart::Open);
   auto item = engine::MenuItem::create(kSoundOn, kSoundOn,
                                        [this](engine::MenuItem* sender) { SoundOnOff(sender); });
   item->setScaleX(scaleX);
   item->setScaleY(scaleY);
   auto menu = engine::Menu::create();
-  menu->setPosition(space_.at(kSoundMenu));
+  menu->setPosition(at(kSoundMenu));
   soundItem_ = menu->addItem(std::move(item));
   soundMenu_ = addChild(std::move(menu), kSoundMenuZ);
 
@@ -84,9 +77,9 @@ bool HelloWorld::init() {
   audio.playEffect("main screen button.mp3");
   applySoundSetting();
 
-  scheduleOnce(&HelloWorld::Actions_1, 1.0f);
-  scheduleOnce(&HelloWorld::Actions_2, 3.0f);
-  scheduleOnce(&HelloWorld::Actions_3, 4.0f);
+  scheduleOnce(&HelloWorld::Actions_1, kUpperTitleAt);
+  scheduleOnce(&HelloWorld::Actions_2, kOfficersAt);
+  scheduleOnce(&HelloWorld::Actions_3, kButtonsAt);
   return true;
 }
 
@@ -107,27 +100,26 @@ void HelloWorld::SoundOnOff(engine::MenuItem*) {
 }
 
 void HelloWorld::Actions_1(float) {
-  upperTitle_->runAction(engine::MoveTo::create(kMoveSeconds, space_.at(kUpperTitleEnd)));
+  upperTitle_->runAction(engine::MoveTo::create(kMoveSeconds, at(kUpperTitleEnd)));
 }
 
 void HelloWorld::Actions_2(float) {
-  leftOfficer_->runAction(engine::MoveTo::create(kMoveSeconds, space_.at(kLeftOfficerEnd)));
-  rightOfficer_->runAction(engine::MoveTo::create(kMoveSeconds, space_.at(kRightOfficerEnd)));
+  leftOfficer_->runAction(engine::MoveTo::create(kMoveSeconds, at(kLeftOfficerEnd)));
+  rightOfficer_->runAction(engine::MoveTo::create(kMoveSeconds, at(kRightOfficerEnd)));
 }
 
 void HelloWorld::Actions_3(float) {
-  play_->runAction(engine::MoveTo::create(kMoveSeconds, space_.at(kPlayEnd)));
-  more_->runAction(engine::MoveTo::create(kMoveSeconds, space_.at(kMoreEnd)));
+  play_->runAction(engine::MoveTo::create(kMoveSeconds, at(kPlayEnd)));
+  more_->runAction(engine::MoveTo::create(kMoveSeconds, at(kMoreEnd)));
 }
 
 void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
   touchPoint = kit::captureTouch(touches);
   // Both buttons are tested on every touch: they overlap, and one tap may hit both.
   if (play_->boundingBox().contains(touchPoint)) {
-    play_->runAction(engine::Sequence::of(engine::ScaleTo::create(0.2f, 1.2f * space_.meanScale()),
-                                          engine::ScaleTo::create(0.2f, space_.meanScale())));
+    play_->runAction(kit::pressPulse(meanScale()));
     kit::playClick();
-    scheduleOnce(&HelloWorld::SutterEffects, 0.1f);
+    scheduleOnce(&HelloWorld::SutterEffects, kShutterAfterPlay);
   }
   if (more_->boundingBox().contains(touchPoint)) {
     kit::playClick();
@@ -135,17 +127,8 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
   }
 }
 
-void HelloWorld::touchesMoved(const engine::TouchSet& touches) {
-  touchPoint = kit::captureTouch(touches);
-}
-
-void HelloWorld::touchesEnded(const engine::TouchSet& touches) {
-  touchPoint = kit::captureTouch(touches);
-  kit::logTouchEnded(touchPoint, kit::TouchEndLog::TitleAndMap);
-}
-
 void HelloWorld::SutterEffects(float) {
-  kit::closeShutter(shutter_, space_, {kShutterSeconds, kShutterSeconds, kShutterSeconds});
+  kit::closeShutter(shutter_, designSpace(), kit::ShutterTimes::all(kShutterSeconds));
   scheduleOnce(&HelloWorld::GoTo, kMapAfterShutter);
 }
 

@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "kit/design_space.h"
 #include "kit/screen_factory.h"
+#include "kit/screen_layer.h"
 #include "kit/shutter.h"
-#include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/touch.h"
@@ -13,12 +12,12 @@
 // The title screen: the intro slides in, Play closes the shutter and leads to the case map, More
 // asks the host for the "more" link. Its sound toggle also mutes the background music, unlike the
 // case scenes'.
-class HelloWorld : public kit::ScreenFactory<HelloWorld, engine::Layer, "HelloWorld"> {
+class HelloWorld : public kit::ScreenFactory<HelloWorld, kit::ScreenLayer, "HelloWorld"> {
  public:
+  HelloWorld();
+
   bool init() override;
   void touchesBegan(const engine::TouchSet& touches) override;
-  void touchesMoved(const engine::TouchSet& touches) override;
-  void touchesEnded(const engine::TouchSet& touches) override;
   void backKeyPressed() override;
 
   void SoundOnOff(engine::MenuItem* sender);
@@ -28,16 +27,8 @@ class HelloWorld : public kit::ScreenFactory<HelloWorld, engine::Layer, "HelloWo
   void SutterEffects(float dt);
   void GoTo(float dt);
 
-  engine::Point touchPoint;
-  engine::Size winSize;
-  float scaleX = 1;
-  float scaleY = 1;
-
  private:
-  engine::Sprite* addSprite(const char* picture, engine::Point designPoint, float sx, float sy);
   void applySoundSetting();
-
-  kit::DesignSpace space_;
 
   engine::Sprite* background_ = nullptr;
   engine::Sprite* leftOfficer_ = nullptr;

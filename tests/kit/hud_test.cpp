@@ -102,6 +102,8 @@ TEST_F(ProbeTest, CreationLogsTheWindowSize) {
   runProbe();
   EXPECT_TRUE(logged("Width=2048.000000"));
   EXPECT_TRUE(logged("Height=1536.000000"));
+  // Only the title and the map log their scale factors.
+  EXPECT_FALSE(logged("scaleFactorx==2.000000"));
 }
 
 TEST_F(ProbeTest, SceneMusicLoopsAndStopsEverythingBefore) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/touch_capture.h"
+#include "kit/frame_log.h"
 #include "tests/kit/probe_test.h"
 
 namespace kit_test {
@@ -39,8 +39,8 @@ TEST_F(ProbeTest, TouchMovedAndEndedStoreTheGlPointAndEndedLogsIt) {
 
 TEST_F(ProbeTest, TitleAndMapLogTheirOwnTouchEndText) {
   ctx();
-  kit::logTouchEnded({1.5f, 2}, kit::TouchEndLog::TitleAndMap);
-  kit::logTouchEnded({1.5f, 2}, kit::TouchEndLog::CaseScene);
+  kit::logTouchEnded({1.5f, 2}, kit::FrameLog::TitleAndMap);
+  kit::logTouchEnded({1.5f, 2}, kit::FrameLog::CaseScene);
   EXPECT_EQ(logLines(),
             (std::vector<std::string>{"X==>1.500000,Y==2.000000", "x==>1.500000,y==>2.000000"}));
 }

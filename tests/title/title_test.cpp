@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,16 @@ class WideTitleTest : public harness::GameTest {
     ctx();
   }
 };
+
+TEST_F(WideTitleTest, CreationLogsTheScaleFactorsThenTheWindowSize) {
+  ASSERT_NE(runScreen<HelloWorld>(), nullptr);
+  const std::vector<std::string> frameLines = {"scaleFactorx==1.250000", "scaleFactory==0.937500",
+                                               "Width=1280.000000", "Height=720.000000"};
+  const std::vector<std::string>& lines = logLines();
+  const auto first = std::find(lines.begin(), lines.end(), frameLines[0]);
+  ASSERT_GE(std::distance(first, lines.end()), std::ssize(frameLines));
+  EXPECT_EQ(std::vector<std::string>(first, first + std::ssize(frameLines)), frameLines);
+}
 
 TEST_F(WideTitleTest, PlayPulseEndsAtTheMeanScaleOnBothAxes) {
   HelloWorld* title = runScreen<HelloWorld>();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "kit/design_space.h"
+#include "platform/engine/node.h"
+#include "platform/engine/sprite.h"
+
+namespace kit {
+
+// Adds a picture drawn for the design space: placed at a design point and scaled by the design
+// scale on each axis. Nodes that keep their proportions or zoom in set their own scale afterwards.
+engine::Sprite* addDesignSprite(engine::Node& parent, const DesignSpace& space,
+                                const std::string& picture, engine::Point design, int z = 0);
+
+}  // namespace kit
