@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/audio/audio_device.h"
+#include "platform/host/screen_registry.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_paths.h"
@@ -159,11 +160,20 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
         hostLog("scene " + (from.empty() ? std::string("(start)") : from) + " -> " + to +
                 (fade ? " fade=" + std::to_string(*fade) : std::string()));
       });
+  ScreenRegistry screens;
+  session.application().registerScreens(screens);
+  if (options.start && !screens.contains(*options.start)) {
+    std::string known;
+    for (const std::string& name : screens.names()) known += (known.empty() ? "" : ", ") + name;
+    hostLog("unknown screen \"" + *options.start + "\"; known screens: " + known);
+    return 2;
+  }
   if (!session.start()) {
     hostLog("the game could not start");
     session.quit();
     return 1;
   }
+  if (options.start) engine.director().replaceScene(screens.make(*options.start));
 
   std::optional<ScriptPlayer> player;
   if (plan.script)

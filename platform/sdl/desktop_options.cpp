@@ -68,6 +68,9 @@ const std::vector<OptionSpec>& optionSpecs() {
       {"--script",
        {"FILE"},
        [](DesktopOptions& o, const auto& v) { return !(o.script = v[0])->empty(); }},
+      {"--start",
+       {"NAME"},
+       [](DesktopOptions& o, const auto& v) { return !(o.start = v[0])->empty(); }},
       {"--seconds",
        {"S"},
        [](DesktopOptions& o, const auto& v) {
@@ -141,6 +144,7 @@ std::string desktopUsage(const std::string& program) {
          "  --assets DIR                 asset folder (default: the built asset pack)\n"
          "  --store FILE                 settings file (default: the per-user data folder)\n"
          "  --script FILE                play a script of taps, drags and waits in real time\n"
+         "  --start NAME                 show that screen in place of the title (e.g. Map_View)\n"
          "  --seconds S                  quit after S seconds of game time\n"
          "  --screenshot-at SECONDS FILE save a PNG of the window at that game time (repeatable)\n"
          "  --fps N                      frames per second (default 60)\n"

@@ -20,7 +20,8 @@ struct DesktopOptions {
   std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> store;
   std::optional<std::filesystem::path> script;
-  std::optional<double> seconds;  // quit after this much game time
+  std::optional<std::string> start;  // a screen shown in place of the title (QA)
+  std::optional<double> seconds;     // quit after this much game time
   std::vector<Screenshot> screenshots;
   int fps = 60;
   bool fixedStep = false;  // exactly 1/fps of game time per frame, no waiting

@@ -53,8 +53,10 @@ TEST(DesktopOptions, AcceptedLinesSetWhatTheySay) {
          EXPECT_EQ(o.fps, 30);
          EXPECT_EQ(o.seconds, 2.5);
        }},
-      {{"--assets", "pack", "--store", "s.json", "--script", "run.txt", "--close-window-at", "3"},
+      {{"--assets", "pack", "--store", "s.json", "--script", "run.txt", "--close-window-at", "3",
+        "--start", "Map_View"},
        [](const DesktopOptions& o) {
+         EXPECT_EQ(o.start, "Map_View");
          EXPECT_EQ(o.assets, "pack");
          EXPECT_EQ(o.store, "s.json");
          EXPECT_EQ(o.script, "run.txt");
@@ -89,6 +91,7 @@ TEST(DesktopOptions, RefusedLinesSayWhatIsWrong) {
       {{"--screenshot-at", "5"}, "--screenshot-at needs SECONDS FILE"},
       {{"--screenshot-at", "soon", "a.png"}, "bad value for --screenshot-at: soon a.png"},
       {{"--store", ""}, "bad value for --store"},
+      {{"--start"}, "--start needs NAME"},
       {{"--fixed-step", "--fps"}, "--fps needs N"},
   };
   for (const BadLine& line : lines) {

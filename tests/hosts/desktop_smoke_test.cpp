@@ -90,6 +90,30 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, DesktopSmokeTest,
                          ::testing::Values(engine::Size{1024, 768}, engine::Size{800, 600}),
                          windowName);
 
+TEST(DesktopStartScreen, AnUnknownScreenIsRefusedWithTheKnownNames) {
+  const engine::TempFolder folder("desktop-start");
+  const Outcome outcome = runDetective(scriptedRun(folder.path(), "wait 1\n", {"--start", "Nope"}));
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("unknown screen \"Nope\"; known screens:")) << outcome.err;
+}
+
+TEST(DesktopStartScreen, ANamedScreenIsShownInPlaceOfTheTitle) {
+  const engine::TempFolder folder("desktop-start");
+  const auto shot = folder.path() / "map.png";
+  const Outcome outcome = runDetective(scriptedRun(
+      folder.path(), "wait 60\n",
+      {"--start", "Map_View", "--screenshot-at", "2", shot.string(), "--seconds", "2"}));
+  if (outcome.errHas("unknown screen \"Map_View\""))
+    GTEST_SKIP()
+        << "the game does not offer its screens by name yet (Application::registerScreens)";
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("-> Map_View")) << outcome.err;
+  std::string error;
+  const auto map = Screenshot::load(shot, &error);
+  ASSERT_TRUE(map) << error;
+  expectOnScreen(*map, AssetPack(), {"Map.png", {512, 384}}, {1024, 768});
+}
+
 }  // namespace
 }  // namespace desktop_test
 
