@@ -19,4 +19,17 @@ std::string clockText(int elapsedSeconds) {
   return text;
 }
 
+std::string numberedPicture(std::string_view prefix, int number, std::string_view suffix) {
+  std::string name(prefix);
+  name += std::to_string(number);
+  name += suffix;
+  return name;
+}
+
+std::vector<std::string> numberedPictures(std::string_view prefix, int count) {
+  std::vector<std::string> names;
+  for (int number = 1; number <= count; ++number) names.push_back(numberedPicture(prefix, number));
+  return names;
+}
+
 }  // namespace kit

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/geometry.h"
 
 namespace kit {
@@ -13,12 +10,11 @@ inline constexpr int kTalkFrameCount = 58;
 inline constexpr float kTalkFrameSeconds = 0.2f;
 inline constexpr float kTalkStartDelaySeconds = 0.2f;
 inline constexpr float kTalkSoundSeconds = 12.0f;
+// The officer's talk sound, also under the case map's briefing.
 inline constexpr const char* kTalkSound = "alphabet.mp3";
-inline constexpr const char* kTalkFirstFrame = "Char_1.png";
+// The frames are "Char_1.png" to "Char_58.png".
+inline constexpr const char* kTalkFramePrefix = "Char_";
 inline constexpr engine::Point kTalkCharacterPoint{670, 620};
 inline constexpr int kTalkCharacterZ = 12;
-
-// "Char_1.png" .. "Char_58.png" in play order.
-std::vector<std::string> talkFramePictures();
 
 }  // namespace kit

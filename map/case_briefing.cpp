@@ -1,36 +1,15 @@
 // The case briefing over the map: the case picture, the officer's three-part talk, Case_Map and
 // Case_Play, and the launch of the chosen case.
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "kit/design_space.h"
+#include "kit/number_text.h"
+#include "kit/officer_talk.h"
 #include "kit/sounds.h"
 #include "map/case_briefing_layout.h"
 #include "map/case_launch.h"
 #include "map/map_layout.h"
 #include "map/map_view.h"
-#include "map/reward_gate.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
-
-namespace {
-
-std::string casePictureName(int n) {
-  return "Case_" + std::to_string(n) + ".png";
-}
-
-std::vector<std::string> talkFrames(const briefing_layout::TalkPart& part) {
-  std::vector<std::string> names;
-  for (int frame = 1; frame <= part.frames; ++frame) {
-    char name[64];
-    std::snprintf(name, sizeof name, part.frameFormat, frame);
-    names.emplace_back(name);
-  }
-  return names;
-}
-
-}  // namespace
 
 void Map_View::Crime_View(float) {
   using namespace briefing_layout;
@@ -40,12 +19,10 @@ void Map_View::Crime_View(float) {
   addDesignSprite("Officer-new-1.png", kOfficer);
   casePicture_ = addDesignSprite("Case_1.png", kCasePicture);
   if (selectedCase >= 1 && selectedCase <= map_layout::kCaseCount) {
-    const int n = selectedCase;
-    casePopup(n)->setZOrder(map_layout::kHiddenZ);
-    rewardSpot(n)->setZOrder(map_layout::kHiddenZ);
-    if (hasRewardGate(n)) notice(n)->setZOrder(map_layout::kHiddenZ);
+    hideCaseParts(selectedCase);
     rewardLabel_->setPosition(kit::kParkPoint);
-    casePicture_->setTexture(engine::context().textures().addImage(casePictureName(n)));
+    casePicture_->setTexture(
+        engine::context().textures().addImage(kit::numberedPicture("Case_", selectedCase)));
   }
   addDesignSprite("Bottom-Panel.png", kBottomPanel, kPanelZ);
   auto menu = engine::Menu::create();
@@ -70,7 +47,8 @@ void Map_View::Action_Text(float) {
   setTouchEnabled(false);
   addDesignSprite("Talk_Bar.png", kTalkBar, kTalkBarZ);
   for (std::size_t part = 0; part < kTalkParts.size(); ++part) {
-    talkers_[part] = addDesignSprite(kTalkParts[part].firstPicture, kTalker, kTalkerZ);
+    talkers_[part] =
+        addDesignSprite(kit::numberedPicture(kTalkParts[part].framePrefix, 1), kTalker, kTalkerZ);
     if (part > 0) talkers_[part]->setVisible(false);
   }
   scheduleOnce(&Map_View::talk_1, kTalkStartsAfter);
@@ -84,8 +62,9 @@ void Map_View::startTalkPart(int part) {
     talkers_[i - 1]->setVisible(false);
     talkers_[i]->setVisible(true);
   }
-  talkers_[i]->runAction(engine::Animate::create(talkFrames(talk), talk.secondsPerFrame));
-  talkSoundIds_[i] = engine::context().audio().playEffect(kTalkSound, true);
+  talkers_[i]->runAction(engine::Animate::create(
+      kit::numberedPictures(talk.framePrefix, talk.frames), talk.secondsPerFrame));
+  talkSoundIds_[i] = engine::context().audio().playEffect(kit::kTalkSound, true);
 }
 
 void Map_View::stopTalkSound(int part) {

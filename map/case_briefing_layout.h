@@ -23,8 +23,7 @@ constexpr int kTalkerZ = 12;
 // The officer's talk comes in three parts, each a frame animation over its own sprite with the talk
 // sound looping until its stop time.
 struct TalkPart {
-  const char* firstPicture;
-  const char* frameFormat;  // formatted with 1..frames
+  const char* framePrefix;  // frames are the prefix with 1 to `frames`, then ".png"
   int frames;
   float secondsPerFrame;
   float soundStopsAfter;
@@ -32,9 +31,9 @@ struct TalkPart {
 };
 
 constexpr std::array<TalkPart, 3> kTalkParts{{
-    {"Hello-Officer_1.png", "Hello-Officer_%d.png", 15, 0.2f, 3.0f, 5.0f},
-    {"Char_1.png", "Char_%d.png", 58, 0.1f, 6.0f, 9.0f},
-    {"ch_1.png", "ch_%d.png", 11, 0.2f, 2.0f, 0.0f},
+    {"Hello-Officer_", 15, 0.2f, 3.0f, 5.0f},
+    {"Char_", 58, 0.1f, 6.0f, 9.0f},
+    {"ch_", 11, 0.2f, 2.0f, 0.0f},
 }};
 
 constexpr float kTalkStartsAfter = 0.2f;
@@ -42,7 +41,5 @@ constexpr float kBriefingAfterPopupTap = 0.5f;
 constexpr float kShutterSeconds = 0.5f;
 constexpr float kLaunchAfter = 1.0f;
 constexpr float kMapReloadFade = 1.0f;
-
-constexpr const char* kTalkSound = "alphabet.mp3";
 
 }  // namespace briefing_layout

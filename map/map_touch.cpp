@@ -35,12 +35,14 @@ void Map_View::touchesBegan(const engine::TouchSet& touches) {
   }
 }
 
+void Map_View::hideCaseParts(int n) {
+  casePopup(n)->setZOrder(map_layout::kHiddenZ);
+  rewardSpot(n)->setZOrder(map_layout::kHiddenZ);
+  if (hasRewardGate(n)) notice(n)->setZOrder(map_layout::kHiddenZ);
+}
+
 void Map_View::hideAllPopups() {
-  for (int n = 1; n <= map_layout::kCaseCount; ++n) {
-    casePopup(n)->setZOrder(map_layout::kHiddenZ);
-    rewardSpot(n)->setZOrder(map_layout::kHiddenZ);
-    if (hasRewardGate(n)) notice(n)->setZOrder(map_layout::kHiddenZ);
-  }
+  for (int n = 1; n <= map_layout::kCaseCount; ++n) hideCaseParts(n);
 }
 
 void Map_View::popIn(engine::Sprite* sprite) {

@@ -1,26 +1,16 @@
 #include "map/map_view.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/ad_hook.h"
 #include "app/game_state.h"
 #include "app/screen_links.h"
+#include "kit/number_text.h"
 #include "kit/sounds.h"
 #include "map/map_layout.h"
 #include "map/open_case_look.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
-
-namespace {
-
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
-}  // namespace
 
 Map_View::Map_View() : ScreenFactory(kit::FrameLog::TitleAndMap) {}
 
@@ -41,7 +31,7 @@ bool Map_View::init() {
 
   map_ = addDesignSprite("Map.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
   for (int n = 1; n <= kCaseCount; ++n) {
-    auto* icon = addDesignSprite(numbered("Invest_%d.png", n).c_str(), spot(n).icon);
+    auto* icon = addDesignSprite(kit::numberedPicture("Invest_", n), spot(n).icon);
     if (n > 1) icon->setOpacity(kLockedOpacity);
     icons_[static_cast<unsigned>(n)] = icon;
   }
@@ -54,7 +44,7 @@ bool Map_View::init() {
     if (!placed) dot->setVisible(false);
   }
   for (int n = 1; n <= kCaseCount; ++n) {
-    auto popup = engine::Sprite::create(numbered("Popup_%d.png", n));
+    auto popup = engine::Sprite::create(kit::numberedPicture("Popup_", n));
     popup->setScale(0);
     popups_[static_cast<unsigned>(n)] = addChild(std::move(popup));
     engine::log("%d", n);
@@ -70,7 +60,7 @@ bool Map_View::init() {
   rewardLabel_ = addChild(std::move(label), kLabelZ);
   showProgress(getRewords_1, 1);
   for (int n = 5; n <= kCaseCount; ++n) {
-    auto notice = engine::Sprite::create(numbered("Popup_%d_1.png", n));
+    auto notice = engine::Sprite::create(kit::numberedPicture("Popup_", n, "_1.png"));
     notice->setScale(0);
     if (n == 10) notice->setOpacity(kNotice10Opacity);
     notices_[static_cast<unsigned>(n)] = addChild(std::move(notice), kHiddenZ);

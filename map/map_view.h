@@ -58,6 +58,8 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
 
   void iconTapped(int caseNumber);
   void popupTapped(int caseNumber);
+  // Sends a case's popup, reward spot and notice behind the map picture.
+  void hideCaseParts(int caseNumber);
   void hideAllPopups();
   void popIn(engine::Sprite* sprite);
   void showRewardSpot(int caseNumber);
