@@ -57,30 +57,24 @@ void Map_View::showRewardSpot(int n) {
   rewardLabel_->setPosition(rewardSpot(n)->position());
 }
 
+void Map_View::popUpAtCaseSpot(engine::Sprite* sprite, int n) {
+  sprite->setPosition(at(map_layout::spot(n).popup));
+  sprite->setZOrder(map_layout::kShownPopupZ);
+  popIn(sprite);
+}
+
 void Map_View::iconTapped(int n) {
-  const engine::Point popupPoint = at(map_layout::spot(n).popup);
   kit::playClick();
-  const GateDecision gate = decideGate(n, getRewords_1, getRewords_2);
-  if (!hasRewardGate(n)) selectedCase = n;
   caseIcon(n)->runAction(kit::pressPulse(meanScale()));
   hideAllPopups();
-  if (gate.showNotice) {
-    notice(n)->setPosition(popupPoint);
-    notice(n)->setZOrder(map_layout::kShownPopupZ);
-    popIn(notice(n));
-  }
-  if (!hasRewardGate(n)) {
-    casePopup(n)->setPosition(popupPoint);
-    popIn(casePopup(n));
-    casePopup(n)->setZOrder(map_layout::kShownPopupZ);
-  }
+  // Cases without a gate always open; a gated case may pop its notice and then open over it.
+  const GateDecision gate = decideGate(n, getRewords_1, getRewords_2);
+  if (gate.showNotice) popUpAtCaseSpot(notice(n), n);
   showRewardSpot(n);
-  if (hasRewardGate(n) && gate.openCase) {
+  if (gate.openCase) {
     selectedCase = n;
-    casePopup(n)->setPosition(popupPoint);
-    casePopup(n)->setZOrder(map_layout::kShownPopupZ);
-    popIn(casePopup(n));
-    notice(n)->setZOrder(map_layout::kHiddenZ);
+    popUpAtCaseSpot(casePopup(n), n);
+    if (hasRewardGate(n)) notice(n)->setZOrder(map_layout::kHiddenZ);
   }
   updateProgressLabel(n);
 }

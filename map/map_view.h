@@ -62,6 +62,8 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
   void hideCaseParts(int caseNumber);
   void hideAllPopups();
   void popIn(engine::Sprite* sprite);
+  // Puts a case popup or notice at the case's popup point, in front, and pops it in.
+  void popUpAtCaseSpot(engine::Sprite* sprite, int caseNumber);
   void showRewardSpot(int caseNumber);
   void updateProgressLabel(int caseNumber);
   void showProgress(int total, int caseNumber);

@@ -17,6 +17,7 @@ struct GateDecision {
 bool hasRewardGate(int caseNumber);
 // Thresholds of cases 5 to 12; calling it for a case without a gate is a programming error.
 GateThresholds gateThresholds(int caseNumber);
+// What an icon tap shows; a case without a gate always opens and never shows a notice.
 GateDecision decideGate(int caseNumber, int rewards1, int rewards2);
 
 // The progress label's text: the total and the rewards the case could have earned so far (3 per
