@@ -4,7 +4,7 @@
 // the factories come from the kit.
 
 #include "cases/followup/followup_scene.h"
-#include "cases/verdict/placeholder_scenes.h"
+#include "cases/verdict/third_scenes.h"
 #include "kit/screen_factory.h"
 
 // clang-format off

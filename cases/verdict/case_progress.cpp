@@ -1,0 +1,81 @@
+#include "cases/verdict/case_progress.h"
+
+#include <string>
+
+#include "app/game_state.h"
+#include "app/settings_keys.h"
+#include "platform/engine/context.h"
+#include "platform/log/log.h"
+
+namespace verdict {
+namespace {
+
+engine::SettingsStore& store() {
+  return engine::context().store();
+}
+
+// Stores `value` under `key` and reads it back, so the global holds what the store holds.
+std::int32_t storeAndReadBack(const char* key, std::int32_t value) {
+  store().setInt(key, value);
+  return store().getInt(key);
+}
+
+std::int32_t& copyOf(Copy copy, std::int32_t& first, std::int32_t& second) {
+  return copy == Copy::Second ? second : first;
+}
+
+void logWithValue(std::string_view format, std::int32_t value) {
+  // The formats come from the tables and carry one %d each.
+  const std::string text(format);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  engine::log(text.c_str(), value);
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
+void unlockAfterCase(int caseNumber) {
+  if (Current_Level_Int != caseNumber) return;
+  Level = storeAndReadBack(settings_keys::kGetLevel, caseNumber);
+  engine::log("%d", Level);
+  const int next = caseNumber >= kLastCase ? 1 : caseNumber + 1;
+  Current_Level_Int = storeAndReadBack(settings_keys::kGetCurrentLevel, next);
+  engine::log("Current_Level_Int==================%d", Current_Level_Int);
+  store().flush();
+}
+
+void addHintBonus(const StarTier& tier) {
+  if (tier.hintBonus == 0) return;
+  HINTS = saturatingAdd(HINTS, tier.hintBonus);
+  store().setInt(settings_keys::kGetHint, HINTS);
+  if (tier.flush) store().flush();
+}
+
+void applyRewardSteps(std::span<const RewardStep> steps, std::int32_t& first,
+                      std::int32_t& second) {
+  for (const RewardStep& step : steps) {
+    if (step.test != Copy::None && copyOf(step.test, first, second) != step.equals) continue;
+    copyOf(step.target, first, second) = step.value;
+  }
+}
+
+void runStar3Reward(const VerdictTable& table) {
+  Set_reword_1 = 1;
+  applyRewardSteps(table.star3.steps, getRewords_1, getRewords_2);
+  getRewords_1 = storeAndReadBack(settings_keys::kGetRewords, getRewords_1);
+  logWithValue(table.star3.log, getRewords_1);
+  store().flush();
+  if (table.star3.logAgainAfterFlush) logWithValue(table.star3.log, getRewords_1);
+}
+
+void runStar5Reward(const VerdictTable& table) {
+  Set_reword_2 = 1;
+  applyRewardSteps(table.star5.steps, getRewords_1, getRewords_2);
+  getRewords_2 = storeAndReadBack(settings_keys::kGetRewords, getRewords_2);
+  logWithValue(table.star5.log, getRewords_2);
+  store().flush();
+  if (table.star5.logAgainAfterFlush) logWithValue(table.star5.log, getRewords_2);
+}
+
+}  // namespace verdict

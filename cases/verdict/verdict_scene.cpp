@@ -1,0 +1,200 @@
+#include "cases/verdict/verdict_scene.h"
+
+#include <cstdio>
+
+#include "app/game_state.h"
+#include "app/settings_keys.h"
+#include "kit/colours.h"
+#include "kit/sounds.h"
+#include "platform/engine/context.h"
+#include "platform/log/log.h"
+
+namespace {
+
+constexpr const char* kBoardFont = "Times New Roman";
+constexpr float kRewardLabelSize = 60;
+constexpr float kFinalScoreSize = 75;
+constexpr engine::Point kRewardLabelPoint{660, 140};
+constexpr engine::Point kFinalScorePoint{623, 530};
+constexpr engine::Point kBoardPoint{512, 384};
+constexpr std::array<engine::Point, 5> kStarPoints{
+    {{457, 348}, {558, 348}, {658, 348}, {759, 348}, {859, 348}}};
+constexpr engine::Point kSharePoint{855, 55};
+constexpr int kLabelZ = 1000;
+constexpr int kBoardZ = 100;
+constexpr engine::Point kJailPoint{491, 343};
+constexpr engine::Point kBeltIconPoint{717, 75};
+constexpr int kArrestZ = 10;
+// The Next buttons wait at this window point itself, not the design point.
+constexpr engine::Point kNextWaitPoint{10000, 10000};
+
+kit::KitConfig kitConfigFor(const verdict::VerdictTable& table) {
+  kit::KitConfig config;
+  config.family = kit::SceneFamily::Verdict;
+  config.hud.bottomBarY = 62;
+  config.hud.nodeZ = table.hudZ;
+  config.adHookOnPause = table.adHooks;
+  config.pauseZ = table.pauseZ;
+  config.clicks = table.popupClicks;
+  return config;
+}
+
+}  // namespace
+
+VerdictScene::VerdictScene(int caseNumber)
+    : Case_Scene(kitConfigFor(verdict::verdictTable(caseNumber))),
+      table_(verdict::verdictTable(caseNumber)) {}
+
+VerdictScene::~VerdictScene() = default;
+
+bool VerdictScene::init() {
+  if (!Case_Scene::init()) return false;
+  // A fresh pair of reward flags for every third scene, whether or not its count-up is reached.
+  Set_reword_1 = 0;
+  Set_reword_2 = 0;
+  if (table_.caseNumber == 1 || table_.caseNumber == 9) rightcount = 0;
+  setTouchEnabled(true);
+  readDesignSpace();
+  // Ends the second scene's loop before the cross-fade.
+  startSceneMusic();
+  buildBoard();
+
+  miniGame_ = verdict::makeMiniGame(table_.caseNumber, *this);
+  if (!miniGame_) {
+    std::fprintf(stderr, "Crime_Scene_%d_3: no evidence mini-game built\n", table_.caseNumber);
+  }
+  buildStageBackground();
+  buildLineUpBackground();
+  switch (table_.miniGame.kind) {
+    case verdict::MiniGameKind::TargetJigsaw:
+      if (miniGame_) miniGame_->buildCentre();
+      buildSuspectsAndJail();
+      buildCluesAndArrests();
+      if (miniGame_) miniGame_->buildPieces();
+      buildParkedWrongPanel();
+      buildHud();
+      break;
+    case verdict::MiniGameKind::FingerprintScan:
+      if (miniGame_) miniGame_->buildCentre();
+      buildSuspectsAndJail();
+      buildCluesAndArrests();
+      buildParkedWrongPanel();
+      buildHud();
+      break;
+    case verdict::MiniGameKind::AssemblyPuzzle:
+      if (miniGame_) miniGame_->buildCentre();
+      buildParkedWrongPanel();
+      buildHudBars();
+      buildSuspectsAndJail();
+      buildCluesAndArrests();
+      buildHudControls();
+      break;
+  }
+  buildNextButtons();
+
+  startClock();
+  loadCompletionFlag();
+  buildSoundToggle();
+  return true;
+}
+
+void VerdictScene::buildBoard() {
+  auto addBoardLabel = [this](const char* text, float size, engine::Point point) {
+    auto* label = addDesignLabel(text, kBoardFont, size, kit::kWhite, point, kLabelZ);
+    label->setVisible(false);
+    return label;
+  };
+  board_.zeroLabel = addBoardLabel("0", kRewardLabelSize, kRewardLabelPoint);
+  board_.reward2 = addBoardLabel("2", kRewardLabelSize, kRewardLabelPoint);
+  board_.reward3 = addBoardLabel("3", kRewardLabelSize, kRewardLabelPoint);
+  board_.finalScore =
+      addBoardLabel(std::to_string(score).c_str(), kFinalScoreSize, kFinalScorePoint);
+  engine::log("Final scor is================%d", score);
+
+  board_.board = addDesignSprite("ScrorBord_1.png", kBoardPoint, kBoardZ);
+  board_.board->setVisible(false);
+  for (std::size_t i = 0; i < board_.stars.size(); ++i) {
+    board_.stars[i] = addDesignSprite("Star.png", kStarPoints[i], kBoardZ);
+    board_.stars[i]->setVisible(false);
+  }
+
+  if (!table_.share) return;
+  auto item = engine::MenuItem::create("Share.png", "Share.png",
+                                       [this](engine::MenuItem* s) { Share_call(s); });
+  item->setScale(scaleX);
+  auto menu = engine::Menu::create();
+  menu->setPosition(at(kSharePoint));
+  menu->setVisible(false);
+  board_.shareItem = menu->addItem(std::move(item));
+  board_.shareMenu = addChild(std::move(menu), kBoardZ);
+}
+
+void VerdictScene::buildStageBackground() {
+  stageBackground_ = addDesignSprite(std::string(table_.miniGame.stageBackground), kBoardPoint, 0);
+}
+
+void VerdictScene::buildLineUpBackground() {
+  lineUp_.background = addDesignSprite("Guilty_Bg.png", kBoardPoint, 0);
+  lineUp_.background->setVisible(false);
+}
+
+void VerdictScene::buildSuspectsAndJail() {
+  lineUp_.leftSuspect =
+      addDesignSprite(std::string(table_.leftSuspect), verdict::kLeftSuspectPoint);
+  lineUp_.leftSuspect->setVisible(false);
+  lineUp_.rightSuspect =
+      addDesignSprite(std::string(table_.rightSuspect), verdict::kRightSuspectPoint);
+  lineUp_.rightSuspect->setVisible(false);
+  if (table_.beltIcon) {
+    lineUp_.beltIcon = addDesignSprite("Belt_img_icon.png", kBeltIconPoint);
+    lineUp_.beltIcon->setVisible(false);
+  }
+  lineUp_.jail = addDesignSprite("Guilty_Jail.png", kJailPoint, table_.jailZ);
+  lineUp_.jail->setVisible(false);
+}
+
+void VerdictScene::buildCluesAndArrests() {
+  for (std::size_t i = 0; i < lineUp_.clues.size(); ++i) {
+    auto* clue = addDesignSprite(std::string(table_.clues[i]), kit::kParkPoint, table_.clueZ);
+    if (i == 1) {
+      clue->setScaleX(table_.clue2Scale * scaleX);
+      clue->setScaleY(table_.clue2Scale * scaleY);
+    }
+    lineUp_.clues[i] = clue;
+  }
+  for (std::size_t i = 0; i < lineUp_.ticks.size(); ++i) {
+    lineUp_.ticks[i] = addDesignSprite("Tick.png", verdict::kCluePoints[i], table_.clueZ);
+    lineUp_.ticks[i]->setVisible(false);
+  }
+  lineUp_.leftArrest = addDesignSprite("Arrest-Button.png", kit::kParkPoint, kArrestZ);
+  lineUp_.rightArrest = addDesignSprite("Arrest-Button.png", kit::kParkPoint, kArrestZ);
+}
+
+void VerdictScene::buildNextButtons() {
+  for (engine::Sprite** next : {&lineUp_.firstNext, &lineUp_.secondNext}) {
+    *next = addDesignSprite("Next_button.png", {0, 0}, table_.nextZ);
+    (*next)->setPosition(kNextWaitPoint);
+  }
+}
+
+void VerdictScene::loadCompletionFlag() {
+  const int flag = engine::context().store().getInt(settings_keys::kGetHints);
+  if (table_.completionFlag) *table_.completionFlag = flag;
+  engine::log("%d", flag);
+}
+
+void VerdictScene::placeFirstNext() {
+  lineUp_.firstNext->setPosition(at(verdict::kNextPoint));
+}
+
+void VerdictScene::scheduleNextScreen(float delaySeconds) {
+  scheduleOnce(&VerdictScene::NextScreen, delaySeconds);
+}
+
+void VerdictScene::NextScreen(float /*dt*/) {
+  if (miniGame_) miniGame_->nextScreen();
+}
+
+void VerdictScene::playClick() {
+  kit::playClick();
+}

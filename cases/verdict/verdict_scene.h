@@ -1,0 +1,139 @@
+#pragma once
+
+// The third scene of every case, written once: the creation step builds every node of its three
+// stages (evidence mini-game, suspect line-up, score board), the touch-began handler runs the
+// line-up's tests in their fixed order, and the case close unlocks the next case, counts the score
+// up with stars, hint bonus and rewards and fades back to the case map. The twelve
+// Crime_Scene_N_3 classes only bind a case number (cases/verdict/third_scenes.h).
+
+#include <array>
+#include <memory>
+
+#include "cases/verdict/mini_game.h"
+#include "cases/verdict/verdict_table.h"
+#include "kit/case_scene.h"
+
+namespace verdict {
+
+// Nodes of the suspect line-up.
+struct LineUpNodes {
+  engine::Sprite* background = nullptr;  // "Guilty_Bg.png"
+  engine::Sprite* leftSuspect = nullptr;
+  engine::Sprite* rightSuspect = nullptr;
+  engine::Sprite* beltIcon = nullptr;  // case 5 only
+  engine::Sprite* jail = nullptr;
+  std::array<engine::Sprite*, 3> clues{};
+  std::array<engine::Sprite*, 3> ticks{};
+  engine::Sprite* leftArrest = nullptr;
+  engine::Sprite* rightArrest = nullptr;
+  engine::Sprite* firstNext = nullptr;
+  engine::Sprite* secondNext = nullptr;
+};
+
+// Nodes of the score board.
+struct BoardNodes {
+  engine::Label* zeroLabel = nullptr;  // "0", never shown
+  engine::Label* reward2 = nullptr;    // "2", shown at star 3
+  engine::Label* reward3 = nullptr;    // "3", shown at star 5
+  engine::Label* finalScore = nullptr;
+  engine::Sprite* board = nullptr;
+  std::array<engine::Sprite*, 5> stars{};
+  engine::Menu* shareMenu = nullptr;  // cases with a Share item
+  engine::MenuItem* shareItem = nullptr;
+};
+
+// Design points the line-up and the board use.
+inline constexpr engine::Point kNextPoint{962, 63};
+inline constexpr std::array<engine::Point, 3> kCluePoints{{{360, 130}, {515, 130}, {665, 130}}};
+inline constexpr engine::Point kLeftSuspectPoint{327, 326};
+inline constexpr engine::Point kRightSuspectPoint{729, 309};
+inline constexpr engine::Point kLeftArrestPoint{330, 240};
+inline constexpr engine::Point kRightArrestPoint{730, 240};
+inline constexpr float kCentreX = 512;
+inline constexpr engine::Point kWrongPanelPoint{512, 384};
+inline constexpr engine::Point kWrongButtonPoint{512, 300};
+inline constexpr float kRetryFadeSeconds = 1.0f;
+
+}  // namespace verdict
+
+class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
+ public:
+  explicit VerdictScene(int caseNumber);
+  ~VerdictScene() override;
+
+  bool init() override;
+  void touchesBegan(const engine::TouchSet& touches) override;
+  void touchesMoved(const engine::TouchSet& touches) override;
+  void touchesEnded(const engine::TouchSet& touches) override;
+
+  // Member callbacks.
+  // The mini-game's delayed step (the scan's end, the puzzle's Next).
+  void NextScreen(float dt);
+  // Shows the board and starts the count-up.
+  void Scorbord();
+  // The count-up tick, every 0.1 s.
+  void call_update(float dt);
+  // The star display of the tier just reached (cancels itself on its first run).
+  void Star_effect(float dt);
+  // Back to the case map (cancels itself on its first run).
+  void mapview(float dt);
+  void Share_call(engine::MenuItem* sender);
+
+  // The mini-game is done: the first Next button to (962, 63).
+  void placeFirstNext() override;
+
+  // What the scene is made of, for the mini-games and for tests.
+  const verdict::VerdictTable& table() const { return table_; }
+  const verdict::LineUpNodes& lineUp() const { return lineUp_; }
+  const verdict::BoardNodes& board() const { return board_; }
+  engine::Sprite* stageBackground() const { return stageBackground_; }
+  verdict::MiniGame* miniGame() const { return miniGame_.get(); }
+  bool clueFlag(int index) const { return clueFlags_.at(static_cast<std::size_t>(index)) != 0; }
+  int counter() const { return counter_; }
+  bool arrestMade() const { return arrestMade_; }
+
+ protected:
+  // The pause step shrinks the wrong panel's three pictures (its button keeps its scale).
+  void beforePausePopup() override;
+
+ private:
+  // MiniGameHost
+  Case_Scene& layer() override { return *this; }
+  const verdict::MiniGameFrame& frame() const override { return table_.miniGame; }
+  void scheduleNextScreen(float delaySeconds) override;
+  void playClick() override;
+
+  // Creation pieces.
+  void buildBoard();
+  void buildStageBackground();
+  void buildLineUpBackground();
+  void buildSuspectsAndJail();
+  void buildCluesAndArrests();
+  void buildNextButtons();
+  void loadCompletionFlag();
+
+  // Touch-began steps, in their order.
+  bool hit(const engine::Node* node) const;
+  void retry();
+  void closeCase();
+  void tickClue(std::size_t index);
+  void placeArrestButtons();
+  void arrest(verdict::Side side);
+  void correctArrest(verdict::Side side);
+  void wrongArrest(verdict::Side side);
+  // The arrested suspect to the centre (gliding or at once), the other one out of play.
+  void takeSuspect(verdict::Side side, bool glide);
+  void clearLineUp();
+  void openLineUp();
+  void hideHud();
+  std::unique_ptr<engine::Scene> makeRetryScene() const;
+
+  const verdict::VerdictTable& table_;
+  std::unique_ptr<verdict::MiniGame> miniGame_;
+  engine::Sprite* stageBackground_ = nullptr;
+  verdict::LineUpNodes lineUp_;
+  verdict::BoardNodes board_;
+  std::array<int, 3> clueFlags_{};
+  int counter_ = 0;
+  bool arrestMade_ = false;
+};
