@@ -107,7 +107,10 @@ const std::vector<OptionSpec>& optionSpecs() {
 
 std::string valueList(const OptionSpec& spec) {
   std::string text;
-  for (const auto value : spec.values) text += " " + std::string(value);
+  for (const auto value : spec.values) {
+    text += ' ';
+    text += value;
+  }
   return text;
 }
 
