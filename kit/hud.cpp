@@ -5,6 +5,7 @@
 #include "kit/case_scene.h"
 #include "kit/colours.h"
 #include "kit/number_text.h"
+#include "kit/sound_setting.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
 
@@ -13,10 +14,10 @@ namespace {
 constexpr const char* kSoundOnPicture = "Level_Sound.png";
 constexpr const char* kSoundOffPicture = "Level_Mute.png";
 
-// Shows `picture` on the toggle: the selected image first, then the normal one.
-void showTogglePicture(engine::MenuItem& item, const char* picture) {
-  item.setSelectedImage(engine::Sprite::create(picture));
-  item.setNormalImage(engine::Sprite::create(picture));
+// The case scenes' toggle sets the effects volume only; the title's sets the music's too.
+void showSoundSetting(engine::MenuItem* toggle) {
+  kit::applySoundSetting(kit::SoundReach::EffectsOnly);
+  if (toggle) kit::showTogglePicture(*toggle, sound == 1 ? kSoundOnPicture : kSoundOffPicture);
 }
 
 }  // namespace
@@ -97,27 +98,11 @@ void Case_Scene::buildSoundToggle(bool visible) {
   soundItem = menu->addItem(std::move(item));
   soundMenu = addChild(std::move(menu), kit::kSoundMenuZ);
 
-  engine::AudioEngine& audio = engine::context().audio();
-  if (sound == 1) {
-    audio.setEffectsVolume(1.0f);
-    showTogglePicture(*soundItem, kSoundOnPicture);
-  } else {
-    audio.setEffectsVolume(0.0f);
-    showTogglePicture(*soundItem, kSoundOffPicture);
-  }
+  showSoundSetting(soundItem);
 }
 
 void Case_Scene::SoundOnOff(engine::MenuItem* /*sender*/) {
   engine::log("SoundOnOff");
-  engine::AudioEngine& audio = engine::context().audio();
-  // The case scenes' toggle leaves the background-music volume alone; the title's sets both.
-  if (sound == 1) {
-    audio.setEffectsVolume(0.0f);
-    if (soundItem) showTogglePicture(*soundItem, kSoundOffPicture);
-    sound = 0;
-  } else {
-    audio.setEffectsVolume(1.0f);
-    if (soundItem) showTogglePicture(*soundItem, kSoundOnPicture);
-    sound = 1;
-  }
+  sound = sound == 1 ? 0 : 1;
+  showSoundSetting(soundItem);
 }

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "app/screen_links.h"
 #include "kit/number_text.h"
+#include "kit/sound_setting.h"
 #include "kit/sounds.h"
 #include "map/map_layout.h"
 #include "map/open_case_look.h"
@@ -70,7 +71,8 @@ bool Map_View::init() {
   arrow_ = addDesignSprite("Arrow.png", kArrowStart);
   startArrowBob(kArrowBobReturnSeconds, kArrowFirstBobA, kArrowFirstBobB);
   applyOpenCaseLook();
-  applySoundSetting();
+  // The map has no toggle of its own; it follows the title's and the case scenes' setting.
+  kit::applySoundSetting(kit::SoundReach::EffectsAndMusic);
   return true;
 }
 
@@ -92,13 +94,6 @@ void Map_View::applyOpenCaseLook() {
     if (look.iconLit[i]) icons_[i]->setOpacity(map_layout::kLitOpacity);
   }
   for (const std::string& line : look.logLines) engine::log("%s", line.c_str());
-}
-
-void Map_View::applySoundSetting() {
-  const float volume = sound == 1 ? 1.0f : 0.0f;
-  auto& audio = engine::context().audio();
-  audio.setEffectsVolume(volume);
-  audio.setBackgroundMusicVolume(volume);
 }
 
 void Map_View::backKeyPressed() {

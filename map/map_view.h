@@ -54,7 +54,6 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
 
   void startArrowBob(float firstSeconds, engine::Point a, engine::Point b);
   void applyOpenCaseLook();
-  void applySoundSetting();
 
   void iconTapped(int caseNumber);
   void popupTapped(int caseNumber);

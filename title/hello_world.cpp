@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/screen_links.h"
 #include "kit/press_pulse.h"
+#include "kit/sound_setting.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
 #include "platform/engine/actions.h"
@@ -75,7 +76,7 @@ bool HelloWorld::init() {
   audio.stopAllEffects();
   audio.playBackgroundMusic(kit::kMenuMusic, true);
   audio.playEffect("main screen button.mp3");
-  applySoundSetting();
+  showSoundSetting();
 
   scheduleOnce(&HelloWorld::Actions_1, kUpperTitleAt);
   scheduleOnce(&HelloWorld::Actions_2, kOfficersAt);
@@ -83,20 +84,15 @@ bool HelloWorld::init() {
   return true;
 }
 
-void HelloWorld::applySoundSetting() {
-  const bool on = sound == 1;
-  auto& audio = engine::context().audio();
-  audio.setEffectsVolume(on ? 1.0f : 0.0f);
-  audio.setBackgroundMusicVolume(on ? 1.0f : 0.0f);
-  const char* picture = on ? kSoundOn : kSoundOff;
-  soundItem_->setSelectedImage(engine::Sprite::create(picture));
-  soundItem_->setNormalImage(engine::Sprite::create(picture));
+void HelloWorld::showSoundSetting() {
+  kit::applySoundSetting(kit::SoundReach::EffectsAndMusic);
+  kit::showTogglePicture(*soundItem_, sound == 1 ? kSoundOn : kSoundOff);
 }
 
 void HelloWorld::SoundOnOff(engine::MenuItem*) {
   engine::log("SoundOnOff");
   sound = sound == 1 ? 0 : 1;
-  applySoundSetting();
+  showSoundSetting();
 }
 
 void HelloWorld::Actions_1(float) {

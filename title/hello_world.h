@@ -28,7 +28,8 @@ class HelloWorld : public kit::ScreenFactory<HelloWorld, kit::ScreenLayer, "Hell
   void GoTo(float dt);
 
  private:
-  void applySoundSetting();
+  // Both volumes and the toggle picture from `sound`.
+  void showSoundSetting();
 
   engine::Sprite* background_ = nullptr;
   engine::Sprite* leftOfficer_ = nullptr;
