@@ -128,6 +128,9 @@ void drawBusySearchFrame(benchmark::State& state, World& world) {
   for (auto _ : state) drawFrame(world);
   state.counters["sprites"] = static_cast<double>(busySprites().size());
   state.counters["labels"] = static_cast<double>(std::size(kLabels));
+  // Proof that the frame really holds what it claims: pictures decoded, texts rendered.
+  state.counters["decoded"] = world.canvas->pictures().decodeCount();
+  state.counters["texts"] = world.canvas->texts().renderCount();
 }
 
 // The clock label changes every frame, so one text is rendered again each time (the worst case; the
