@@ -46,15 +46,23 @@ void writeFirstRunDefaults(engine::SettingsStore& store) {
 }
 
 void loadProgress(const engine::SettingsStore& store) {
-  Level = store.getInt(settings_keys::kGetLevel);
-  engine::log("Get_Level=======%d", Level);
-  Current_Level_Int = store.getInt(settings_keys::kGetCurrentLevel);
-  engine::log("Current_Level_Int===%d", Current_Level_Int);
-  getRewords_1 = store.getInt(settings_keys::kGetRewords);
-  engine::log("get_Rewords_1=======%d", getRewords_1);
-  getRewords_2 = store.getInt(settings_keys::kGetRewords);
-  engine::log("get_Rewords_1=======%d", getRewords_2);
-  HINTS = store.getInt(settings_keys::kGetHint);
-  engine::log("Extra Hint===================%d", HINTS);
+  // In load order. Both reward copies come from the same key, and the second logs under the
+  // first's text: log readers expect exactly these lines.
+  struct LoadedValue {
+    std::int32_t& global;
+    const char* key;
+    const char* logText;  // logged with the loaded value right after it
+  };
+  const LoadedValue values[] = {
+      {Level, settings_keys::kGetLevel, "Get_Level======="},
+      {Current_Level_Int, settings_keys::kGetCurrentLevel, "Current_Level_Int==="},
+      {getRewords_1, settings_keys::kGetRewords, "get_Rewords_1======="},
+      {getRewords_2, settings_keys::kGetRewords, "get_Rewords_1======="},
+      {HINTS, settings_keys::kGetHint, "Extra Hint==================="},
+  };
+  for (const LoadedValue& value : values) {
+    value.global = store.getInt(value.key);
+    engine::log("%s%d", value.logText, value.global);
+  }
   mendLoadedProgress();
 }

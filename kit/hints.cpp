@@ -1,10 +1,18 @@
 // Spending a hint and pointing at the next unfound object.
+#include <algorithm>
+
 #include "app/game_state.h"
 #include "app/settings_keys.h"
 #include "kit/case_scene.h"
 #include "kit/number_text.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
+
+namespace {
+
+constexpr int kLastLoggedHintNumber = 7;
+
+}  // namespace
 
 void Case_Scene::getHint() {
   engine::log("not buy hints");
@@ -27,8 +35,9 @@ void Case_Scene::showHint() {
   for (std::size_t index = 0; index < order.size(); ++index) {
     const HintEntry& entry = order[index];
     if (entry.foundMark != 0) continue;
+    // Entries 2 to 6 log their own number, entries 7 to 10 all log 7, the first logs nothing.
     const int number = static_cast<int>(index) + 1;
-    if (number >= 2) engine::log("hint %d display", number < 7 ? number : 7);
+    if (number >= 2) engine::log("hint %d display", std::min(number, kLastLoggedHintNumber));
     auto particle = engine::ParticleSystem::create(kit::kHintParticleFile);
     if (entry.object) particle->setPosition(entry.object->position());
     hintParticles_.push_back(addChild(std::move(particle), kit::kHintParticleZ));
