@@ -85,6 +85,11 @@ TEST_P(Briefing, TapsOutsideItsButtonsAreNotJudged) {
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), 0);
   for (const auto& line : logLines()) EXPECT_EQ(line.find("right count"), std::string::npos);
   EXPECT_TRUE(isParked(*scene->wrongPanel));
+  // Nothing of those taps carries into the search.
+  pressCasePlay();
+  EXPECT_FALSE(scene->zeroOverlay->isVisible());
+  EXPECT_TRUE(scene->scoreLabel->isVisible());
+  EXPECT_EQ(scene->rightCount(), 0);
 }
 
 TEST_P(Briefing, CaseMapRestartsTheSameSecondSceneWithOneLoop) {
@@ -113,6 +118,25 @@ TEST_P(Briefing, CaseMapRestartsTheSameSecondSceneWithOneLoop) {
   advance(12);
   EXPECT_EQ(playingLoops("alphabet.mp3"), 0);
   EXPECT_EQ(playingLoops("Play area BG MUSIC.mp3"), 1);
+}
+
+// On a wide window the pictures follow both design scales and the buttons the x scale alone.
+TEST_P(Briefing, ScalesToTheWindow) {
+  useWindow(1280, 720);
+  FollowupScene* scene = startSecond(GetParam());
+  const float sx = 1280.0f / 1024, sy = 720.0f / 768;
+  for (const engine::Sprite* picture : {scene->talkBar(), scene->crimePicture(), scene->officer(),
+                                        scene->casePicture(), scene->briefingPanel()}) {
+    EXPECT_FLOAT_EQ(picture->scaleX(), sx) << picture->pictureName();
+    EXPECT_FLOAT_EQ(picture->scaleY(), sy) << picture->pictureName();
+  }
+  for (const engine::MenuItem* item : {scene->caseMapItem(), scene->casePlayItem()}) {
+    EXPECT_FLOAT_EQ(item->scaleX(), sx);
+    EXPECT_FLOAT_EQ(item->scaleY(), sx);
+  }
+  EXPECT_EQ(designPosition(*scene->casePlayItem()), kCasePlayButton);
+  pressCasePlay();
+  EXPECT_TRUE(scene->searchStarted());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, Briefing, ::testing::Range(1, 13), caseName);
