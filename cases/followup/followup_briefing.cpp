@@ -38,7 +38,7 @@ void FollowupScene::buildBriefingMenu() {
   caseMap->setScale(scaleX);
   auto casePlay =
       engine::MenuItem::create("Case_Play.png", "Case_Play.png", [this](engine::MenuItem*) {
-        if (data_.caseOneCallbackName) {
+        if (data_.casePlayIsNextInvistigation) {
           next_invistigation();
         } else {
           next_invistigation_level();

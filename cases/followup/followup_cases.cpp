@@ -16,7 +16,7 @@ constexpr std::array<FollowupCase, 12> kCases{{
     {.caseNumber = 1,
      .zeroHitMark = false,
      .globalRightCount = true,
-     .caseOneCallbackName = true,
+     .casePlayIsNextInvistigation = true,
      .opening = Opening::Banners,
      .background = "Case_1_Bg.png",
      .overlay = "Case_1_Decorate_Object.png",

@@ -50,10 +50,10 @@ struct FollowupCase {
   int caseNumber = 0;  // 1..12
 
   // Briefing.
-  float talkBarY = 600;              // design y of "Talk_Bar.png" (x is 670)
-  bool zeroHitMark = true;           // `negativecount` = 0 at creation
-  bool globalRightCount = false;     // right count kept in the global `rightcount` (zeroed too)
-  bool caseOneCallbackName = false;  // Case_Play runs `next_invistigation` (else ..._level)
+  float talkBarY = 600;           // design y of "Talk_Bar.png" (x is 670)
+  bool zeroHitMark = true;        // `negativecount` = 0 at creation
+  bool globalRightCount = false;  // right count kept in the global `rightcount` (zeroed too)
+  bool casePlayIsNextInvistigation = false;  // Case_Play runs `next_invistigation` (else ..._level)
 
   // Search start.
   Opening opening = Opening::Banners;

@@ -118,6 +118,28 @@ TEST_P(SecondJudge, PauseStopsTheClockWithoutTheAdHook) {
   EXPECT_EQ(scene->timerLabel->string(), "00:02");
 }
 
+// The hint walks this search's chains: after the first target is found it points at the next one.
+TEST_P(SecondJudge, TheHintPointsAtTheNextUnfoundTargetInChainOrder) {
+  FollowupScene* scene = startSearchOf(GetParam());
+  const auto& chains = scene->chainTable();
+  tapObject(chains[0].firstObject);
+  advance(0.7);
+  // The next unfound target in hint order: first-tier objects of slots 1 to 5, then follow-ups.
+  std::string_view next;
+  for (int i = 0; i < search::kTargets && next.empty(); ++i) {
+    const auto& slot = chains[static_cast<std::size_t>(i % search::kSlots)];
+    const std::string_view picture = i < search::kSlots ? slot.firstObject : slot.followObject;
+    if (!scene->chains().isFound(i)) next = picture;
+  }
+  const int hints = HINTS;
+  tap(961, 64);
+  EXPECT_EQ(HINTS, hints - 1);
+  EXPECT_EQ(scene->hintCountLabel->string(), std::to_string(hints - 1));
+  ASSERT_EQ(scene->hintParticles().size(), 1u);
+  EXPECT_EQ(scene->hintParticles().back()->position(), scene->object(next)->position()) << next;
+  EXPECT_EQ(scene->hintParticles().back()->zOrder(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllCases, SecondJudge, ::testing::Range(1, 13), caseName);
 
 }  // namespace
