@@ -4,10 +4,10 @@
 #include <limits>
 
 std::int32_t HINTS = kHintsAtLoad;
-std::int32_t sound = 1;
+std::int32_t sound = kSoundAtLoad;
 std::int32_t score = 0;
 std::int32_t Level = 0;
-std::int32_t Current_Level_Int = 1;
+std::int32_t Current_Level_Int = kCurrentLevelAtLoad;
 std::int32_t star = 0;
 std::int32_t getRewords_1 = 0;
 std::int32_t getRewords_2 = 0;
@@ -27,21 +27,14 @@ std::int32_t Complete_Level_10 = 0;
 
 void resetGameState() {
   HINTS = kHintsAtLoad;
-  sound = 1;
-  score = 0;
-  Level = 0;
-  Current_Level_Int = 1;
-  star = 0;
-  getRewords_1 = 0;
-  getRewords_2 = 0;
-  Set_reword_1 = 0;
-  Set_reword_2 = 0;
-  negativecount = 0;
-  rightcount = 0;
-  for (std::int32_t* flag : {&Complete_Level_1, &Complete_Level_2, &Complete_Level_3,
-                             &Complete_Level_4, &Complete_Level_5, &Complete_Level_6,
-                             &Complete_Level_8, &Complete_Level_9, &Complete_Level_10}) {
-    *flag = 0;
+  sound = kSoundAtLoad;
+  Current_Level_Int = kCurrentLevelAtLoad;
+  for (std::int32_t* zeroAtLoad :
+       {&score, &Level, &star, &getRewords_1, &getRewords_2, &Set_reword_1, &Set_reword_2,
+        &negativecount, &rightcount, &Complete_Level_1, &Complete_Level_2, &Complete_Level_3,
+        &Complete_Level_4, &Complete_Level_5, &Complete_Level_6, &Complete_Level_8,
+        &Complete_Level_9, &Complete_Level_10}) {
+    *zeroAtLoad = 0;
   }
 }
 

@@ -30,8 +30,11 @@ extern std::int32_t Complete_Level_8;
 extern std::int32_t Complete_Level_9;
 extern std::int32_t Complete_Level_10;
 
-// Values at load: HINTS 5, sound 1, Current_Level_Int 1, everything else 0.
+// The values at load that are not 0.
 inline constexpr std::int32_t kHintsAtLoad = 5;
+inline constexpr std::int32_t kSoundAtLoad = 1;
+inline constexpr std::int32_t kCurrentLevelAtLoad = 1;
+
 inline constexpr std::int32_t kLastCase = 12;
 
 void resetGameState();
