@@ -1,0 +1,108 @@
+#pragma once
+
+// Shared helpers for the third-scene tests: start case N's third scene, end its evidence mini-game
+// the way every mini-game ends (the first Next button placed), and play the line-up.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "cases/verdict/third_scenes.h"
+#include "tests/harness/game_test.h"
+
+namespace verdict_test {
+
+using SceneMaker = std::unique_ptr<engine::Scene> (*)();
+
+inline constexpr std::array<SceneMaker, 12> kThirdScenes = {
+    &Crime_Scene_1_3::scene,  &Crime_Scene_2_3::scene,  &Crime_Scene_3_3::scene,
+    &Crime_Scene_4_3::scene,  &Crime_Scene_5_3::scene,  &Crime_Scene_6_3::scene,
+    &Crime_Scene_7_3::scene,  &Crime_Scene_8_3::scene,  &Crime_Scene_9_3::scene,
+    &Crime_Scene_10_3::scene, &Crime_Scene_11_3::scene, &Crime_Scene_12_3::scene,
+};
+
+inline std::string thirdSceneName(int caseNumber) {
+  return "Crime_Scene_" + std::to_string(caseNumber) + "_3";
+}
+inline std::string secondSceneName(int caseNumber) {
+  return "Crime_Scene_" + std::to_string(caseNumber) + "_2";
+}
+
+inline int count(const std::vector<std::string>& list, const std::string& item) {
+  return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
+
+class VerdictTest : public harness::GameTest {
+ protected:
+  VerdictScene* startCase(int caseNumber) {
+    ctx();  // the factory below already reads the window
+    runScene(kThirdScenes[static_cast<std::size_t>(caseNumber - 1)]());
+    frame();
+    return current();
+  }
+
+  VerdictScene* current() { return running<VerdictScene>(); }
+  std::string runningName() { return scene() ? scene()->name() : std::string(); }
+
+  // Every mini-game ends by placing the first Next button; the line-up only needs that.
+  void finishMiniGame() { current()->placeFirstNext(); }
+  void tapAt(engine::Point design) { tap(design.x, design.y); }
+  void tapFirstNext() { tapAt(verdict::kNextPoint); }
+  void tapClue(std::size_t index) { tapAt(verdict::kCluePoints[index]); }
+  void tapAllClues() {
+    for (std::size_t i = 0; i < 3; ++i) tapClue(i);
+  }
+  void tapArrest(verdict::Side side) {
+    tapAt(side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint);
+  }
+  static verdict::Side other(verdict::Side side) {
+    return side == verdict::Side::Left ? verdict::Side::Right : verdict::Side::Left;
+  }
+
+  // Mini-game done, line-up open, all clues ticked.
+  void reachArrest() {
+    finishMiniGame();
+    tapFirstNext();
+    tapAllClues();
+  }
+  // ... and the culprit arrested, so the second Next button waits.
+  void reachCaseClose() {
+    reachArrest();
+    tapArrest(current()->table().culprit);
+  }
+
+  bool isParked(const engine::Node& node) {
+    return node.position().x >= 1000 && node.position().y >= 1000;
+  }
+  void expectAt(const engine::Node& node, engine::Point design, const std::string& what) {
+    const engine::Point p = designPosition(node);
+    EXPECT_NEAR(p.x, design.x, 0.01) << what;
+    EXPECT_NEAR(p.y, design.y, 0.01) << what;
+  }
+
+  // Seeds the settings file (before the engine starts) with these values.
+  void writeStoreValues(const nlohmann::json& values) {
+    writeStoreFile(nlohmann::json{{"version", 1}, {"values", values}}.dump());
+  }
+  // The values of the settings file as written by the last flush.
+  nlohmann::json storeFileValues() {
+    const std::string text = storeFileText();
+    if (text.empty()) return nlohmann::json::object();
+    return nlohmann::json::parse(text).value("values", nlohmann::json::object());
+  }
+};
+
+// Parameterised over the twelve cases; tests print as "Case7".
+class EveryCase : public VerdictTest, public ::testing::WithParamInterface<int> {};
+
+inline std::string caseName(const ::testing::TestParamInfo<int>& info) {
+  return "Case" + std::to_string(info.param);
+}
+
+}  // namespace verdict_test
