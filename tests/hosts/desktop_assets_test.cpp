@@ -115,6 +115,10 @@ const SoundTrouble kSoundTroubles[] = {
     {"NoSoundOutput", {}, {}, {"SDL_AUDIODRIVER", "no-such-driver"}, "no sound, playing silently"},
 };
 
+void PrintTo(const SoundTrouble& trouble, std::ostream* out) {
+  *out << trouble.name;
+}
+
 std::string soundTroubleName(const ::testing::TestParamInfo<SoundTrouble>& trouble) {
   return trouble.param.name;
 }

@@ -52,6 +52,10 @@ const QuitCase kQuitCases[] = {
     {"WindowClosedWithSavedProgress", 0, true, "the window was closed"},
 };
 
+void PrintTo(const QuitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DesktopQuitTest : public ::testing::TestWithParam<QuitCase> {
  protected:
   engine::TempFolder folder_{"desktop-quit"};

@@ -46,21 +46,28 @@ void expectOnScreen(const Screenshot& shot, const AssetPack& pack, const OnScree
       << box.size.height;
 }
 
-std::string windowName(const ::testing::TestParamInfo<engine::Size>& window) {
-  return std::to_string(static_cast<int>(window.param.width)) + "x" +
-         std::to_string(static_cast<int>(window.param.height));
+struct WindowCase {
+  const char* name;
+  engine::Size size;
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out) {
+  *out << window.name;
 }
 
-class DesktopSmokeTest : public ::testing::TestWithParam<engine::Size> {
+std::string windowName(const ::testing::TestParamInfo<WindowCase>& window) {
+  return window.param.name;
+}
+
+class DesktopSmokeTest : public ::testing::TestWithParam<WindowCase> {
  protected:
   engine::TempFolder folder_{"desktop-smoke"};
 };
 
 TEST_P(DesktopSmokeTest, TitleIntroThenPlayLeadsToTheCaseMap) {
-  const engine::Size window = GetParam();
+  const engine::Size window = GetParam().size;
   const auto title = folder_.path() / "title.png", map = folder_.path() / "map.png";
-  const std::string size = std::to_string(static_cast<int>(window.width)) + "x" +
-                           std::to_string(static_cast<int>(window.height));
+  const std::string size = GetParam().name;
 
   const Outcome outcome =
       runDetective(scriptedRun(folder_.path(), kPlayAtFive,
@@ -87,7 +94,8 @@ TEST_P(DesktopSmokeTest, TitleIntroThenPlayLeadsToTheCaseMap) {
 
 // The screens read the window size when they are made and scale the design space to it.
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DesktopSmokeTest,
-                         ::testing::Values(engine::Size{1024, 768}, engine::Size{800, 600}),
+                         ::testing::Values(WindowCase{"1024x768", {1024, 768}},
+                                           WindowCase{"800x600", {800, 600}}),
                          windowName);
 
 TEST(DesktopStartScreen, AnUnknownScreenIsRefusedWithTheKnownNames) {
