@@ -100,7 +100,9 @@ void Map_View::Char_demo3(float) {
 }
 
 void Map_View::Play_Level(engine::MenuItem*) {
-  for (int part = 0; part < 3; ++part) stopTalkSound(part);
+  for (std::size_t part = 0; part < talkSoundIds_.size(); ++part) {
+    stopTalkSound(static_cast<int>(part));
+  }
   setTouchEnabled(true);
   launching_ = true;
   SutterEffects(0);

@@ -1,12 +1,12 @@
 // The case map's taps: case icons with the reward gate, case popups, and the progress label.
-#include <array>
-#include <utility>
+#include <initializer_list>
 
 #include "app/game_state.h"
 #include "app/settings_keys.h"
 #include "kit/press_pulse.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
+#include "map/case_briefing_layout.h"
 #include "map/map_layout.h"
 #include "map/map_view.h"
 #include "map/reward_gate.h"
@@ -15,7 +15,13 @@
 
 namespace {
 
+// A popup pops in through 0.3 to 0.6 of the mean scale; a tap on it presses it to 0.5 and back.
 constexpr float kPopupStepSeconds = 0.2f;
+constexpr float kPopupHalfwayScale = 0.3f;
+constexpr float kPopupShownScale = 0.6f;
+constexpr float kPopupPressedScale = 0.5f;
+constexpr float kPopupPressSeconds = 0.1f;
+constexpr float kPopupReleaseSeconds = 0.5f;
 
 }  // namespace
 
@@ -46,10 +52,10 @@ void Map_View::hideAllPopups() {
 }
 
 void Map_View::popIn(engine::Sprite* sprite) {
-  sprite->runAction(
-      engine::Sequence::of(engine::ScaleTo::create(kPopupStepSeconds, 0),
-                           engine::ScaleTo::create(kPopupStepSeconds, 0.3f * meanScale()),
-                           engine::ScaleTo::create(kPopupStepSeconds, 0.6f * meanScale())));
+  sprite->runAction(engine::Sequence::of(
+      engine::ScaleTo::create(kPopupStepSeconds, 0),
+      engine::ScaleTo::create(kPopupStepSeconds, kPopupHalfwayScale * meanScale()),
+      engine::ScaleTo::create(kPopupStepSeconds, kPopupShownScale * meanScale())));
 }
 
 void Map_View::showRewardSpot(int n) {
@@ -88,20 +94,25 @@ void Map_View::updateProgressLabel(int n) {
   if (n >= 2 && n <= 4 && Set_reword_1 == 0) showProgress(getRewords_1, n);
   // The map re-saves the copy the last score board advanced; the flush is left to the next real
   // save.
-  const std::array<std::pair<std::int32_t*, std::int32_t*>, 2> copies{
-      {{&Set_reword_1, &getRewords_1}, {&Set_reword_2, &getRewords_2}}};
-  for (auto [flag, copy] : copies) {
-    if (*flag != 1) continue;
-    store.setInt(settings_keys::kGetRewords, *copy);
-    *copy = store.getInt(settings_keys::kGetRewords);
-    engine::log("getRewords=%d", *copy);
-    showProgress(*copy, n);
+  struct RewardCopy {
+    const std::int32_t& advanced;  // set by the last score board
+    std::int32_t& total;
+  };
+  for (const RewardCopy& copy :
+       {RewardCopy{Set_reword_1, getRewords_1}, RewardCopy{Set_reword_2, getRewords_2}}) {
+    if (copy.advanced != 1) continue;
+    store.setInt(settings_keys::kGetRewords, copy.total);
+    copy.total = store.getInt(settings_keys::kGetRewords);
+    engine::log("getRewords=%d", copy.total);
+    showProgress(copy.total, n);
   }
 }
 
 void Map_View::popupTapped(int n) {
-  casePopup(n)->runAction(engine::Sequence::of(engine::ScaleTo::create(0.1f, 0.5f * meanScale()),
-                                               engine::ScaleTo::create(0.5f, 0.6f * meanScale())));
-  scheduleOnce(&Map_View::Crime_View, 0.5f);
-  scheduleOnce(&Map_View::Action_Text, 0.5f);
+  casePopup(n)->runAction(engine::Sequence::of(
+      engine::ScaleTo::create(kPopupPressSeconds, kPopupPressedScale * meanScale()),
+      engine::ScaleTo::create(kPopupReleaseSeconds, kPopupShownScale * meanScale())));
+  // Both fall due in the same frame and run in this order: the briefing, then the talk.
+  scheduleOnce(&Map_View::Crime_View, briefing_layout::kBriefingAfterPopupTap);
+  scheduleOnce(&Map_View::Action_Text, briefing_layout::kBriefingAfterPopupTap);
 }

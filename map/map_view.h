@@ -6,6 +6,7 @@
 #include "kit/screen_factory.h"
 #include "kit/screen_layer.h"
 #include "kit/shutter.h"
+#include "map/case_briefing_layout.h"
 #include "map/map_layout.h"
 #include "platform/engine/label.h"
 #include "platform/engine/menu.h"
@@ -82,8 +83,8 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
 
   // Briefing.
   engine::Sprite* casePicture_ = nullptr;
-  std::array<engine::Sprite*, 3> talkers_{};
-  std::array<unsigned, 3> talkSoundIds_{};
+  std::array<engine::Sprite*, briefing_layout::kTalkParts.size()> talkers_{};
+  std::array<unsigned, briefing_layout::kTalkParts.size()> talkSoundIds_{};
   // Set by Case_Play: from then on the map only waits for the case to start.
   bool launching_ = false;
 };
