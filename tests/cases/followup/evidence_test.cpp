@@ -116,11 +116,14 @@ TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
 
 TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
   if (GetParam() == 9) GTEST_SKIP() << "case 9 goes by way of the investigation screen";
-  winSearch();
+  const unsigned music = winSearch()->sceneMusicId;
+  ASSERT_TRUE(isPlaying(music));
   clearRecords();
   tap(kActiveItem.x, kActiveItem.y);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_TRUE(logged("game is restart"));
+  // The third scene is made before the fade starts and ends this scene's loop with its own start.
+  EXPECT_FALSE(isPlaying(music));
   const float fade = expected().fade;
   advance(fade - 0.1);
   ASSERT_FALSE(sceneChanges().empty());
@@ -134,6 +137,7 @@ TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
   EXPECT_FALSE(ctx().director().isInTransition());
   EXPECT_EQ(this->scene()->name(), thirdSceneName(GetParam()));
   EXPECT_EQ(score, 100);  // carried over for the third scene's count-up
+  EXPECT_EQ(playingLoops("Play area BG MUSIC.mp3"), 1);
   EXPECT_TRUE(urls().empty());
 }
 
