@@ -12,6 +12,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/particles.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/headless/temp_folder.h"
@@ -179,6 +180,24 @@ TEST_F(DesktopCanvasTest, AResizedWindowShowsTheWholeFrameScaledWithBars) {
   const desktop_test::Rgb bg = desktop_test::AssetPack().fillOf("Main_Bg.png");
   EXPECT_GE(frame.share({{210, 10}, {90, 90}}, bg), 0.95);
   EXPECT_GE(frame.share({{500, 200}, {90, 90}}, bg), 0.95);
+}
+
+TEST_F(DesktopCanvasTest, ParticlesAreDrawnAsDotsAroundTheirEmitterWhileVisible) {
+  auto made = ParticleSystem::create("hideen_obj_hint_partical.plist");
+  made->setPosition(300, 200);
+  ParticleSystem* sparks = layer_->addChild(std::move(made));
+  for (int i = 0; i < 60; ++i) context_->director().step(16'667);
+  ASSERT_FALSE(sparks->particles().empty());
+  const desktop_test::Rgb black{0, 0, 0};
+  const Rect aroundEmitter{{200, 468}, {200, 200}};  // GL (300, 200) is view (300, 568)
+  const Rect mirrored{{200, 100}, {200, 200}};       // where it would be without the y flip
+  draw();
+  const desktop_test::Screenshot frame = shot();
+  EXPECT_LE(frame.share(aroundEmitter, black, 0), 0.95) << "no dots near the emitter";
+  EXPECT_EQ(frame.share(mirrored, black, 0), 1.0) << "dots upside down";
+  sparks->setVisible(false);
+  draw();
+  EXPECT_EQ(shot().share(aroundEmitter, black, 0), 1.0) << "a hidden emitter's dots are drawn";
 }
 
 }  // namespace
