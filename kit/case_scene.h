@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/banners.h"
 #include "kit/design_space.h"
+#include "kit/hint_entry.h"
+#include "kit/hud_layout.h"
 #include "kit/kit_config.h"
 #include "kit/once.h"
 #include "kit/screen_layer.h"
@@ -17,27 +18,6 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/touch.h"
-
-namespace kit {
-
-// One entry of a search's hint order: the target object and its found mark (0 = not found yet).
-struct HintEntry {
-  const engine::Node* object = nullptr;
-  int foundMark = 0;
-};
-
-inline constexpr int kFoundMark = 123;
-
-// HUD design points.
-inline constexpr engine::Point kScoreLabelPoint{970, 625};
-inline constexpr engine::Point kHintButtonPoint{961, 64};
-inline constexpr engine::Point kPauseButtonPoint{60, 63};
-inline constexpr engine::Point kSoundMenuPoint{45, 625};
-inline constexpr int kSoundMenuZ = 10;
-inline constexpr int kHintParticleZ = 2;
-inline constexpr const char* kHintParticleFile = "hideen_obj_hint_partical.plist";
-
-}  // namespace kit
 
 // What every case scene shares besides the screen frame: HUD, sound toggle, scene music, shutter,
 // banners, pause popup, clock, wrong panel, find reward and miss penalty, hints and the officer

@@ -7,7 +7,7 @@ namespace kit {
 DesignSpace DesignSpace::forWindow(engine::Size window) {
   DesignSpace space;
   space.window = window;
-  space.scaleX = window.width * (1 / kDesignWidth);
+  space.scaleX = window.width / kDesignWidth;
   space.scaleY = window.height / kDesignHeight;
   return space;
 }

@@ -12,6 +12,9 @@ namespace {
 constexpr int kFindPoints = 10;
 constexpr int kMissPoints = 5;
 constexpr int kWrongPanelScore = -10;
+// The score float rises 50 design units in 0.5 s, always in this font whatever the HUD's.
+constexpr const char* kFloatFont = "SnowForSanta";
+constexpr float kFloatFontSize = 30;
 constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 0.5f;
 
@@ -47,8 +50,7 @@ void Case_Scene::showZeroOverlay() {
 }
 
 void Case_Scene::showScoreFloat(const char* text, engine::Color3 colour) {
-  // The float always uses this font, whatever the HUD's.
-  auto label = engine::Label::create(text, "SnowForSanta", 30);
+  auto label = engine::Label::create(text, kFloatFont, kFloatFontSize);
   label->setPosition(touchPoint);
   label->setScaleX(scaleX);
   label->setScaleY(scaleY);

@@ -36,6 +36,7 @@ constexpr engine::Point kMoreEnd{512, 180};
 constexpr engine::Point kSoundMenu{536, 74};
 constexpr int kSoundMenuZ = 100;
 
+constexpr const char* kOpeningSound = "main screen button.mp3";
 constexpr const char* kSoundOn = "Sound_On.png";
 constexpr const char* kSoundOff = "Sound_Off.png";
 
@@ -75,7 +76,7 @@ bool HelloWorld::init() {
   auto& audio = engine::context().audio();
   audio.stopAllEffects();
   audio.playBackgroundMusic(kit::kMenuMusic, true);
-  audio.playEffect("main screen button.mp3");
+  audio.playEffect(kOpeningSound);
   showSoundSetting();
 
   scheduleOnce(&HelloWorld::Actions_1, kUpperTitleAt);
