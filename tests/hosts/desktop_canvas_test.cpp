@@ -200,6 +200,18 @@ TEST_F(DesktopCanvasTest, ParticlesAreDrawnAsDotsAroundTheirEmitterWhileVisible)
   EXPECT_EQ(shot().share(aroundEmitter, black, 0), 1.0) << "a hidden emitter's dots are drawn";
 }
 
+TEST_F(DesktopCanvasTest, LabelsShowTheirTextInTheirColourWhereTheyStand) {
+  auto made = Label::create("MMMM", "AlphaMaleModern", 60);
+  made->setPosition(200, 600);  // view (200, 168)
+  made->setColor({255, 0, 0});
+  layer_->addChild(std::move(made));
+  draw();
+  const desktop_test::Screenshot frame = shot();
+  const desktop_test::Rgb red{255, 0, 0};
+  EXPECT_GE(frame.share({{100, 128}, {200, 80}}, red, 40), 0.1) << "no red text at the label";
+  EXPECT_EQ(frame.share({{100, 560}, {200, 80}}, red, 40), 0) << "text upside down";
+}
+
 }  // namespace
 }  // namespace engine::sdl
 
