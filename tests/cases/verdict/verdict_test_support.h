@@ -61,6 +61,12 @@ class VerdictTest : public harness::GameTest {
   void tapArrest(verdict::Side side) {
     tapAt(side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint);
   }
+  // Only the touch's beginning, so a test can look before the touch-ended handler runs.
+  void pressArrest(verdict::Side side) {
+    const engine::Point p =
+        side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint;
+    touchDown(p.x, p.y);
+  }
   static verdict::Side other(verdict::Side side) {
     return side == verdict::Side::Left ? verdict::Side::Right : verdict::Side::Left;
   }

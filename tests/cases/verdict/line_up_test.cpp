@@ -1,0 +1,226 @@
+// The suspect line-up over the twelve cases: the first Next button, the clues and their ticks, the
+// arrest buttons, the correct and the wrong arrest, the wrong panel's retry and the pause step.
+
+#include "app/ad_hook.h"
+#include "app/settings_keys.h"
+#include "platform/engine/context.h"
+#include "tests/cases/verdict/verdict_test_support.h"
+
+namespace verdict_test {
+namespace {
+
+class LineUp : public EveryCase {};
+
+TEST_P(LineUp, FirstNextCannotBeHitBeforeTheMiniGameEnds) {
+  VerdictScene* scene = startCase(GetParam());
+  tapFirstNext();
+  EXPECT_FALSE(scene->lineUp().background->isVisible());
+  EXPECT_TRUE(isParked(*scene->lineUp().clues[0]));
+}
+
+TEST_P(LineUp, FirstNextOpensTheLineUp) {
+  VerdictScene* scene = startCase(GetParam());
+  finishMiniGame();
+  expectAt(*scene->lineUp().firstNext, verdict::kNextPoint, "first Next");
+  clearRecords();
+  tapFirstNext();
+  const verdict::LineUpNodes& lineUp = scene->lineUp();
+  EXPECT_TRUE(lineUp.background->isVisible());
+  EXPECT_TRUE(lineUp.leftSuspect->isVisible());
+  EXPECT_TRUE(lineUp.rightSuspect->isVisible());
+  EXPECT_TRUE(isParked(*scene->stageBackground()));
+  for (std::size_t i = 0; i < 3; ++i) expectAt(*lineUp.clues[i], verdict::kCluePoints[i], "clue");
+  if (lineUp.beltIcon) {
+    EXPECT_TRUE(lineUp.beltIcon->isVisible());
+  }
+  // Case 1's first Next stays visible and silent.
+  const bool case1 = GetParam() == 1;
+  EXPECT_EQ(lineUp.firstNext->isVisible(), case1);
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), case1 ? 0 : 1);
+  EXPECT_TRUE(isParked(*lineUp.leftArrest)) << "no arrest before the clues";
+}
+
+TEST_P(LineUp, ArrestButtonsComeWithTheLastClueInAnyOrder) {
+  VerdictScene* scene = startCase(GetParam());
+  finishMiniGame();
+  tapFirstNext();
+  clearRecords();
+  for (std::size_t i : {2u, 0u}) tapClue(i);
+  EXPECT_TRUE(scene->lineUp().ticks[2]->isVisible());
+  EXPECT_TRUE(scene->lineUp().ticks[0]->isVisible());
+  EXPECT_FALSE(scene->lineUp().ticks[1]->isVisible());
+  EXPECT_TRUE(isParked(*scene->lineUp().rightArrest));
+  // A second tap on a ticked clue only clicks again.
+  tapClue(2);
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 3);
+  EXPECT_TRUE(isParked(*scene->lineUp().rightArrest));
+  tapClue(1);
+  EXPECT_TRUE(scene->clueFlag(1));
+  expectAt(*scene->lineUp().leftArrest, verdict::kLeftArrestPoint, "left arrest");
+  expectAt(*scene->lineUp().rightArrest, verdict::kRightArrestPoint, "right arrest");
+}
+
+TEST_P(LineUp, CorrectArrestSavesTheFlagAndShowsTheSecondNext) {
+  VerdictScene* scene = startCase(GetParam());
+  const verdict::VerdictTable& table = scene->table();
+  reachArrest();
+  clearRecords();
+  // Looked at before the touch ends: a finished jigsaw puts the first Next back on every touch end.
+  pressArrest(table.culprit);
+  EXPECT_EQ(*table.completionFlag, 1);
+  EXPECT_EQ(ctx().store().getInt(settings_keys::kGetHints), 1);
+  EXPECT_EQ(storeFileValues().value("get_Hints", 0), 1) << "flushed at once";
+  EXPECT_EQ(storeFlushes(), 1);
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.clickOnCorrectArrest ? 1 : 0);
+
+  const verdict::LineUpNodes& lineUp = scene->lineUp();
+  const bool left = table.culprit == verdict::Side::Left;
+  engine::Sprite* culprit = left ? lineUp.leftSuspect : lineUp.rightSuspect;
+  engine::Sprite* innocent = left ? lineUp.rightSuspect : lineUp.leftSuspect;
+  const float y = left ? verdict::kLeftSuspectPoint.y : verdict::kRightSuspectPoint.y;
+  advance(0.6);
+  expectAt(*culprit, {512, y}, "culprit in the centre");
+  EXPECT_FLOAT_EQ(innocent->scaleX(), 0);
+  EXPECT_TRUE(isParked(*innocent));
+  EXPECT_TRUE(lineUp.jail->isVisible());
+  expectAt(*lineUp.secondNext, verdict::kNextPoint, "second Next");
+  EXPECT_TRUE(isParked(*lineUp.firstNext));
+  EXPECT_FALSE(lineUp.firstNext->isVisible());
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(isParked(*lineUp.clues[i]));
+    EXPECT_FALSE(lineUp.clues[i]->isVisible());
+    EXPECT_TRUE(isParked(*lineUp.ticks[i]));
+  }
+  EXPECT_FALSE(lineUp.leftArrest->isVisible());
+  EXPECT_FLOAT_EQ(scene->wrongButtonSprite->scaleX(), 0);
+  if (lineUp.beltIcon) {
+    EXPECT_FALSE(lineUp.beltIcon->isVisible());
+  }
+}
+
+TEST_P(LineUp, WrongArrestShowsTheWrongPanelAndSavesNothing) {
+  VerdictScene* scene = startCase(GetParam());
+  const verdict::VerdictTable& table = scene->table();
+  reachArrest();
+  clearRecords();
+  const int flushes = storeFlushes();
+  pressArrest(other(table.culprit));
+  EXPECT_EQ(*table.completionFlag, 0);
+  EXPECT_FALSE(ctx().store().contains(settings_keys::kGetHints));
+  EXPECT_EQ(storeFlushes(), flushes);
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.clickOnWrongArrest ? 1 : 0);
+  for (engine::Sprite* part : {scene->wrongBackdrop, scene->wrongPanel, scene->wrongCaption}) {
+    expectAt(*part, verdict::kWrongPanelPoint, part->describe());
+  }
+  expectAt(*scene->wrongButtonSprite, verdict::kWrongButtonPoint, "wrong button");
+  EXPECT_TRUE(scene->lineUp().jail->isVisible());
+  EXPECT_TRUE(isParked(*scene->lineUp().secondNext));
+  EXPECT_EQ(isParked(*scene->lineUp().firstNext), GetParam() != 1);
+  if (scene->lineUp().beltIcon) {
+    EXPECT_FLOAT_EQ(scene->lineUp().beltIcon->scaleX(), 0);
+  }
+}
+
+TEST_P(LineUp, AFinishedJigsawBringsTheFirstNextBackAfterTheArrest) {
+  VerdictScene* scene = startCase(GetParam());
+  reachArrest();
+  tapArrest(scene->table().culprit);
+  const bool jigsaw = scene->table().miniGame.kind == verdict::MiniGameKind::TargetJigsaw;
+  EXPECT_EQ(isParked(*scene->lineUp().firstNext), !jigsaw);
+  EXPECT_FALSE(scene->lineUp().firstNext->isVisible());
+}
+
+TEST_P(LineUp, TheFirstArrestEndsTheLineUp) {
+  VerdictScene* scene = startCase(GetParam());
+  const verdict::VerdictTable& table = scene->table();
+  reachArrest();
+  tapArrest(other(table.culprit));
+  // The clue flags stay up, but the arrest buttons no longer come back: no win over the wrong
+  // panel.
+  tapArrest(table.culprit);
+  EXPECT_EQ(*table.completionFlag, 0);
+  EXPECT_TRUE(isParked(*scene->lineUp().secondNext));
+  EXPECT_TRUE(isParked(*scene->lineUp().rightArrest));
+}
+
+TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
+  VerdictScene* scene = startCase(GetParam());
+  const verdict::VerdictTable& table = scene->table();
+  reachArrest();
+  tapArrest(other(table.culprit));
+  clearRecords();
+  tapAt(verdict::kWrongButtonPoint);
+  EXPECT_EQ(urls(),
+            table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{});
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
+  advance(1.5);
+  const std::string expected = table.retry == verdict::Retry::SameScene
+                                   ? thirdSceneName(GetParam())
+                                   : secondSceneName(GetParam());
+  EXPECT_EQ(runningName(), expected);
+  if (table.retry == verdict::Retry::SameScene) {
+    VerdictScene* fresh = current();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, scene);
+    EXPECT_FALSE(fresh->clueFlag(0)) << "a reloaded scene starts at its mini-game";
+    EXPECT_TRUE(isParked(*fresh->wrongButtonSprite));
+  }
+}
+
+TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
+  VerdictScene* scene = startCase(GetParam());
+  const verdict::VerdictTable& table = scene->table();
+  reachArrest();
+  tapArrest(other(table.culprit));
+  clearRecords();
+  tapAt(kit::kPauseButtonPoint);
+  EXPECT_EQ(urls(),
+            table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{});
+  EXPECT_TRUE(ctx().director().isPaused());
+  EXPECT_FALSE(scene->isTouchEnabled());
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
+  ASSERT_NE(scene->pausePanel, nullptr);
+  EXPECT_EQ(scene->pauseBackdrop->zOrder(), table.pauseZ.backdrop);
+  EXPECT_EQ(scene->pausePanel->zOrder(), table.pauseZ.panel);
+  for (engine::Sprite* part : {scene->wrongBackdrop, scene->wrongPanel, scene->wrongCaption}) {
+    EXPECT_FLOAT_EQ(part->scaleX(), 0) << part->describe();
+  }
+  EXPECT_FLOAT_EQ(scene->wrongButtonSprite->scaleX(), scene->scaleX);
+  // Resume: the pictures stay shrunk, the button still leads on.
+  tap(512, 440);
+  EXPECT_FALSE(ctx().director().isPaused());
+  EXPECT_FLOAT_EQ(scene->wrongPanel->scaleX(), 0);
+  tapAt(verdict::kWrongButtonPoint);
+  advance(1.5);
+  EXPECT_NE(runningName(), "");
+  EXPECT_NE(current(), scene);
+}
+
+TEST_P(LineUp, NoTestRunsWhileThePausePopupIsUp) {
+  VerdictScene* scene = startCase(GetParam());
+  finishMiniGame();
+  tapFirstNext();
+  tapAt(kit::kPauseButtonPoint);
+  tapAllClues();
+  EXPECT_FALSE(scene->clueFlag(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LineUp, ::testing::Range(1, 13), caseName);
+
+TEST_F(VerdictTest, CaseOneTakesTheCulpritToTheCentreAtOnce) {
+  VerdictScene* scene = startCase(1);
+  reachCaseClose();
+  expectAt(*scene->lineUp().rightSuspect, {512, 309}, "no glide");
+}
+
+TEST_F(VerdictTest, CaseOnesFirstNextRepeatsTheLineUpOpening) {
+  VerdictScene* scene = startCase(1);
+  reachArrest();
+  tapArrest(verdict::Side::Left);  // wrong in case 1
+  tapFirstNext();
+  expectAt(*scene->lineUp().clues[0], verdict::kCluePoints[0], "clues placed again");
+  EXPECT_FALSE(scene->lineUp().clues[0]->isVisible());
+}
+
+}  // namespace
+}  // namespace verdict_test
