@@ -71,15 +71,23 @@ engine::Point Monkey::anyPoint() {
 engine::Point Monkey::aimedPoint() {
   engine::Scene* scene = test_.scene();
   if (!scene) return anyPoint();
-  std::vector<engine::Node*> targets;
-  engine::forEachInDrawOrder(*scene, [&targets](engine::Node& node) {
+  // Screens park what they do not show far outside the window; no finger reaches it there.
+  const engine::Rect window{{0, 0}, engine::kDesignSize};
+  std::vector<engine::Point> targets;
+  engine::forEachInDrawOrder(*scene, [this, &window, &targets](engine::Node& node) {
     const bool tappable =
         dynamic_cast<engine::MenuItem*>(&node) ||
         (dynamic_cast<engine::Sprite*>(&node) && !dynamic_cast<engine::MenuItem*>(node.parent()));
-    if (tappable && node.isVisibleInTree()) targets.push_back(&node);
+    if (!tappable || !node.isVisibleInTree()) return;
+    const engine::Point centre = test_.designPosition(node);
+    if (window.contains(centre)) targets.push_back(centre);
   });
   if (targets.empty()) return anyPoint();
-  return test_.designPosition(*targets[random_.below(targets.size())]);
+  return targets[random_.below(targets.size())];
+}
+
+engine::Point Monkey::tapPoint() {
+  return random_.between(0, 1) < options_.aimedTaps ? aimedPoint() : anyPoint();
 }
 
 MonkeyEvent Monkey::pick() {
@@ -111,10 +119,10 @@ MonkeyEvent Monkey::pick() {
   }
   switch (event.kind) {
     case Kind::Tap:
-      event.from = random_.between(0, 1) < options_.aimedTaps ? aimedPoint() : anyPoint();
+      event.from = tapPoint();
       break;
     case Kind::Drag:
-      event.from = random_.between(0, 1) < options_.aimedTaps ? aimedPoint() : anyPoint();
+      event.from = tapPoint();
       event.to = anyPoint();
       event.steps = 1 + static_cast<int>(random_.below(12));
       break;

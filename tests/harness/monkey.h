@@ -53,8 +53,9 @@ struct MonkeyOptions {
   std::uint64_t seed = 1;
   MonkeyWeights weights;
   double maxWait = 1.5;  // seconds
-  // Share of taps aimed at the centre of a visible sprite or menu item of the running scene (the
-  // rest land anywhere in the design space), so the monkey gets past the first screen.
+  // Share of taps aimed at the centre of a visible sprite or menu item of the running scene that
+  // lies inside the window (the rest land anywhere in the design space), so the monkey gets past
+  // the first screen.
   double aimedTaps = 0.6;
 };
 
@@ -77,6 +78,8 @@ class Monkey {
   MonkeyEvent pick();
   engine::Point aimedPoint();
   engine::Point anyPoint();
+  // Where a tap or the start of a drag lands: aimed or anywhere, by options_.aimedTaps.
+  engine::Point tapPoint();
   void play(const MonkeyEvent& event);
 
   GameTest& test_;

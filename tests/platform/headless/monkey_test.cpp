@@ -91,6 +91,21 @@ TEST_F(MonkeyTest, AimedTapsReachTheScreensButtons) {
   EXPECT_EQ(presses_, 200);
 }
 
+TEST_F(MonkeyTest, AimedTapsSkipWhatIsParkedOutsideTheWindow) {
+  runProbe();
+  // Screens park what they do not show at (10000, 10000): visible, but out of every finger's reach.
+  engine::Node* layer = scene()->children().front().get();
+  auto parked = engine::Menu::create();
+  parked->addItem(engine::MenuItem::create("More.png", "More.png"))->setPosition(10000, 10000);
+  layer->addChild(std::move(parked));
+  layer->addChild(engine::Sprite::create("Arrow.png"))->setPosition(10000, 10000);
+  harness::MonkeyOptions options = withoutBack(5);
+  options.aimedTaps = 1;
+  options.weights = {.tap = 1, .drag = 0, .wait = 0, .back = 0, .background = 0};
+  play(options, 200);
+  EXPECT_EQ(presses_, 200) << "every aimed tap lands on the one button inside the window";
+}
+
 TEST_F(MonkeyTest, StopsWhenTheGameEndsTheEngine) {
   runProbe();
   harness::MonkeyOptions options;
