@@ -18,8 +18,6 @@ using Values = std::map<std::string, engine::SettingsStore::Value>;
 
 class StartUp : public harness::GameTest {
  protected:
-  StartUp() { resetGameState(); }
-
   // The values on disk, read with the store's own format.
   nlohmann::json diskValues() {
     const nlohmann::json doc = nlohmann::json::parse(storeFileText(), nullptr, false);

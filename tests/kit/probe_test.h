@@ -6,19 +6,13 @@
 
 namespace kit_test {
 
-// Game tests on the probe scene: fresh game state and default probe options for every test.
+// Game tests on the probe scene: the harness gives each test the game state at load, this fixture
+// the default probe options.
 class ProbeTest : public harness::GameTest {
  protected:
-  ProbeTest() {
-    resetGameState();
-    probeOptions() = ProbeOptions{};
-  }
+  ProbeTest() { probeOptions() = ProbeOptions{}; }
 
-  // The context must exist before the scene factory runs: the creation step reads the window.
-  ProbeScene* runProbe() {
-    ctx();
-    return runScreen<ProbeScene>();
-  }
+  ProbeScene* runProbe() { return runScreen<ProbeScene>(); }
 
   engine::Point objectAt(const ProbeScene& probe, int index) {
     return designPosition(*probe.objects[static_cast<std::size_t>(index)]);

@@ -191,6 +191,7 @@ TEST(CaseLaunchTable, NamesTheFirstSceneOfEachCaseAndNothingElse) {
 class CaseLaunchTest : public MapTest {};
 
 TEST_F(CaseLaunchTest, EachFactoryMakesTheSceneItIsListedUnder) {
+  ctx();  // the scenes' creation steps read the window
   for (int n = 1; n <= 12; ++n) {
     std::unique_ptr<engine::Scene> made = makeFirstScene(n);
     ASSERT_NE(made, nullptr) << n;

@@ -125,6 +125,7 @@ TEST_F(MapScreenTest, RowsWithARewardHintLogIt) {
     int level;
     const char* line;
   } rows[] = {{4, "Get More then 10 Rewords......"}, {7, "Get More then 15 Rewords......"}};
+  ctx();  // the map's creation step reads the window
   for (const auto& row : rows) {
     Level = row.level;
     Current_Level_Int = row.level + 1;

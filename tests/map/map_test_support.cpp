@@ -4,11 +4,6 @@
 
 #include "app/game_state.h"
 
-void MapTest::SetUp() {
-  resetGameState();
-  ctx();
-}
-
 Map_View* MapTest::openMapAt(int level, int currentLevel) {
   Level = level;
   Current_Level_Int = currentLevel;

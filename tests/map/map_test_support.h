@@ -8,8 +8,6 @@
 // Shared by the map tests: opens a map with chosen progress and finds tappable points.
 class MapTest : public harness::GameTest {
  protected:
-  // Fresh progress for every test, and an engine context before any screen is made.
-  void SetUp() override;
   // Every icon lit, rewards high enough for every gate.
   Map_View* openMapWithAllCasesOpen();
   Map_View* openMapAt(int level, int currentLevel);

@@ -216,11 +216,7 @@ TEST_F(MapTouchTest, TouchEndedLogsThePoint) {
 // The map scales every point to the window; pulses and pop-ins use the mean of the two scales.
 class WideMapTest : public MapTest {
  protected:
-  void SetUp() override {
-    resetGameState();
-    useWindow(1280, 720);
-    ctx();
-  }
+  void SetUp() override { useWindow(1280, 720); }
 };
 
 TEST_F(WideMapTest, IconTapPopsThePopupAtItsDesignPointWithTheMeanScale) {

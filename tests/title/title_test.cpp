@@ -17,8 +17,6 @@ constexpr const char* kClick = "other button.mp3";
 class TitleTest : public harness::GameTest {
  protected:
   void SetUp() override {
-    resetGameState();
-    ctx();
     title = runScreen<HelloWorld>();
     ASSERT_NE(title, nullptr);
     started = now();
@@ -212,13 +210,7 @@ TEST_F(TitleTest, BackKeyQuitsWhileTheShutterCloses) {
 }
 
 // A title made while sound is off shows the muted toggle and keeps both volumes at 0.
-class MutedTitleTest : public harness::GameTest {
- protected:
-  void SetUp() override {
-    resetGameState();
-    ctx();
-  }
-};
+class MutedTitleTest : public harness::GameTest {};
 
 TEST_F(MutedTitleTest, TitleMadeWithSoundOffStartsMuted) {
   sound = 0;
@@ -232,11 +224,7 @@ TEST_F(MutedTitleTest, TitleMadeWithSoundOffStartsMuted) {
 // proportions.
 class WideTitleTest : public harness::GameTest {
  protected:
-  void SetUp() override {
-    resetGameState();
-    useWindow(1280, 720);
-    ctx();
-  }
+  void SetUp() override { useWindow(1280, 720); }
 };
 
 TEST_F(WideTitleTest, CreationLogsTheScaleFactorsThenTheWindowSize) {
