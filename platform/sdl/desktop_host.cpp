@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,28 +9,17 @@
 #include "platform/audio/audio_device.h"
 #include "platform/host/screen_registry.h"
 #include "platform/sdl/context_lookups.h"
-#include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_paths.h"
 #include "platform/sdl/display.h"
-#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/host_log.h"
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
-#include "platform/sdl/sdl_input_event.h"
 #include "platform/sdl/sdl_runtime.h"
 
 namespace engine::sdl {
 namespace {
-
-void writeLine(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
-}
-
-// The host's own lines carry a prefix so they stand apart from the game's log.
-void hostLog(const std::string& line) {
-  writeLine("desktop: " + line);
-}
 
 std::string sizeText(Size size) {
   return std::to_string(static_cast<int>(size.width)) + "x" +
@@ -73,35 +60,6 @@ void prepareStoreFolder(const std::filesystem::path& storeFile) {
     hostLog("cannot create " + folder.string() + ": " + error.message() +
             "; progress is not saved");
 }
-
-// Screenshots still to take, earliest first.
-class ScreenshotQueue {
- public:
-  explicit ScreenshotQueue(std::vector<DesktopOptions::Screenshot> shots)
-      : shots_(std::move(shots)) {
-    std::stable_sort(shots_.begin(), shots_.end(),
-                     [](const auto& a, const auto& b) { return a.atSeconds < b.atSeconds; });
-  }
-  // Takes every screenshot that is due at game time `now` from the composed window.
-  void takeDue(double now, Display& display) {
-    while (!shots_.empty() && shots_.front().atSeconds <= now + 1e-9) {
-      std::string error;
-      if (display.saveScreenshot(shots_.front().file, &error))
-        hostLog("screenshot " + shots_.front().file.string() + " at " + std::to_string(now) + " s");
-      else
-        hostLog("screenshot failed: " + error);
-      shots_.erase(shots_.begin());
-    }
-  }
-  void reportMissed(double now) const {
-    for (const auto& shot : shots_)
-      hostLog("screenshot " + shot.file.string() + " not taken: the run ended at " +
-              std::to_string(now) + " s");
-  }
-
- private:
-  std::vector<DesktopOptions::Screenshot> shots_;
-};
 
 }  // namespace
 
@@ -147,7 +105,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   config.assetRoot = plan.assetRoot;
   config.storeFile = plan.storeFile;
   config.audioDevice = openSound(&mixer);
-  config.logSink = writeLine;
+  config.logSink = writeLogLine;
   config.openURL = [](const std::string& url) { hostLog("open url " + url); };
   prepareStoreFolder(plan.storeFile);
   HostSession session(std::move(config), std::move(makeApp));
@@ -175,75 +133,10 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   }
   if (options.start) engine.director().replaceScene(screens.make(*options.start));
 
-  std::optional<ScriptPlayer> player;
-  if (plan.script)
-    player.emplace(*plan.script, [](const std::string& tree) { std::fputs(tree.c_str(), stdout); });
-  DesktopInput input([&display](Point window) { return display->toView(window); });
-  FrameClock clock(options.fps, options.fixedStep);
-  ScreenshotQueue screenshots(options.screenshots);
-  bool closePosted = false;
-  std::string reason = "the window was closed";
-
-  for (;;) {
-    if (signals.requested()) {
-      reason = "a quit signal arrived";
-      break;
-    }
-    SDL_Event event;
-    bool closed = false;
-    while (SDL_PollEvent(&event))
-      closed = input.handle(fromSdl(event), session) == DesktopInput::Outcome::Quit || closed;
-    if (closed) break;
-
-    const Micros dt = clock.nextStep();
-    if (player) {
-      player->beforeFrame(session, dt);
-      if (player->quitRequested()) {
-        reason = "the script quit";
-        break;
-      }
-    }
-    session.frame(dt);
-    if (mixer)
-      for (const unsigned id : mixer->takeFinished()) engine.audio().effectFinished(id);
-
-    std::string drawError;
-    if (!display->beginFrame(engine.director().winSize(), &drawError)) {
-      hostLog(drawError);
-      reason = "drawing failed";
-      break;
-    }
-    engine.director().draw(canvas);
-    display->compose();
-    const double now = toSeconds(engine.director().now());
-    screenshots.takeDue(now, *display);
-    display->present();
-
-    if (session.ended()) {
-      reason = "the game ended";
-      break;
-    }
-    if (player && player->finished()) {
-      reason = "the script ended";
-      break;
-    }
-    if (options.seconds && now >= *options.seconds - 1e-9) {
-      reason = "the time given with --seconds ran out";
-      break;
-    }
-    if (options.closeWindowAt && !closePosted && now >= *options.closeWindowAt - 1e-9) {
-      SDL_Event close{};
-      close.type = SDL_QUIT;
-      SDL_PushEvent(&close);
-      closePosted = true;
-    }
-    clock.waitForNextFrame();
-  }
-
-  const double end = toSeconds(engine.director().now());
-  screenshots.reportMissed(end);
+  FrameLoop loop(options, plan.script, {session, *display, canvas, mixer});
+  const std::string reason = loop.run(signals);
   session.quit();
-  hostLog("quit at " + std::to_string(end) + " s: " + reason);
+  hostLog("quit at " + std::to_string(toSeconds(engine.director().now())) + " s: " + reason);
   return 0;
 }
 

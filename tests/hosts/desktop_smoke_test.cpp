@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,21 @@ TEST(DesktopStartScreen, ANamedScreenIsShownInPlaceOfTheTitle) {
   const auto map = Screenshot::load(shot, &error);
   ASSERT_TRUE(map) << error;
   expectOnScreen(*map, AssetPack(), {"Map.png", {512, 384}}, {1024, 768});
+}
+
+TEST(DesktopRunEnd, AScreenshotLaterThanTheRunIsReportedNotTaken) {
+  const engine::TempFolder folder("desktop-run-end");
+  const auto late = folder.path() / "late.png", early = folder.path() / "early.png";
+  const Outcome outcome =
+      runDetective(scriptedRun(folder.path(), "wait 60\n",
+                               {"--seconds", "1", "--screenshot-at", "2", late.string(),
+                                "--screenshot-at", "0.5", early.string()}));
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(early));
+  EXPECT_FALSE(std::filesystem::exists(late));
+  EXPECT_TRUE(outcome.errHas("late.png not taken: the run ended at 1.000000 s")) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("quit at 1.000000 s: the time given with --seconds ran out"))
+      << outcome.err;
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/script.h"
+#include "platform/sdl/desktop_input.h"
+#include "platform/sdl/desktop_options.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/screenshot_queue.h"
+
+namespace engine {
+class HostSession;
+}
+
+namespace engine::sdl {
+
+class Display;
+class MixerAudioDevice;
+class QuitSignals;
+class SdlCanvas;
+
+// The desktop run's frames: events, the script, one director step, sound ends, drawing,
+// screenshots, until something ends the run. The objects it drives belong to the caller.
+class FrameLoop {
+ public:
+  struct Parts {
+    HostSession& session;
+    Display& display;
+    SdlCanvas& canvas;
+    MixerAudioDevice* mixer;  // none when playing silently
+  };
+
+  FrameLoop(const DesktopOptions& options, const std::optional<std::vector<ScriptCommand>>& script,
+            Parts parts);
+
+  // Returns why the run ended, for the log.
+  std::string run(const QuitSignals& signals);
+
+ private:
+  std::string frames(const QuitSignals& signals);
+  // Each returns why the run ends, or nothing to go on.
+  std::optional<std::string> deliverEvents();
+  std::optional<std::string> stepAndDraw();
+  std::optional<std::string> checkEnd(double now);
+
+  const DesktopOptions& options_;
+  Parts parts_;
+  std::optional<ScriptPlayer> player_;
+  DesktopInput input_;
+  FrameClock clock_;
+  ScreenshotQueue screenshots_;
+  bool closePosted_ = false;
+};
+
+}  // namespace engine::sdl

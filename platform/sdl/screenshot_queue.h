@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sdl/desktop_options.h"
+
+namespace engine::sdl {
+
+class Display;
+
+// The --screenshot-at requests still to take, earliest first.
+class ScreenshotQueue {
+ public:
+  explicit ScreenshotQueue(std::vector<DesktopOptions::Screenshot> shots);
+  // Takes every screenshot due at game time `now` from the composed window.
+  void takeDue(double now, Display& display);
+  // Says which were never taken because the run ended first.
+  void reportMissed(double now) const;
+
+ private:
+  std::vector<DesktopOptions::Screenshot> shots_;
+};
+
+}  // namespace engine::sdl
