@@ -55,21 +55,22 @@ void Node::insertInDrawOrder(std::unique_ptr<Node> child) {
   children_.insert(at, std::move(child));
 }
 
-void Node::reorderChild(Node* child) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-  if (it == children_.end()) return;
-  std::unique_ptr<Node> owned = std::move(*it);
-  children_.erase(it);
-  insertInDrawOrder(std::move(owned));
-}
-
-std::unique_ptr<Node> Node::removeChild(Node* child) {
+std::unique_ptr<Node> Node::takeChild(Node* child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
+  return owned;
+}
+
+void Node::reorderChild(Node* child) {
+  if (std::unique_ptr<Node> owned = takeChild(child)) insertInDrawOrder(std::move(owned));
+}
+
+std::unique_ptr<Node> Node::removeChild(Node* child) {
+  std::unique_ptr<Node> owned = takeChild(child);
+  if (!owned) return nullptr;
   if (owned->running_) owned->onExit();
   owned->parent_ = nullptr;
   return owned;

@@ -137,7 +137,7 @@ class Node {
   enum class InputRole : std::uint8_t { None, Menu, MenuItem, Layer };
   InputRole inputRole() const { return inputRole_; }
 
-  // Introspection for dumps and tests -------------------------------------------------------------
+  // Looking inside, for dumps and tests ----------------------------------------------------------
   virtual std::string kind() const { return "node"; }
   // Picture name, text or other short description of the content ("" when none).
   virtual std::string describe() const { return {}; }
@@ -163,8 +163,10 @@ class Node {
  private:
   void attachChild(std::unique_ptr<Node> child, int z);
   void reorderChild(Node* child);
-  void insertInDrawOrder(
-      std::unique_ptr<Node> child);  // fresh arrival stamp, sorted by (z, arrival)
+  // Gives the child a fresh arrival stamp and puts it in its place by (z, arrival).
+  void insertInDrawOrder(std::unique_ptr<Node> child);
+  // Takes the child out of the list (no exit, parent kept); null when it is not a child.
+  std::unique_ptr<Node> takeChild(Node* child);
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
@@ -180,8 +182,8 @@ class Node {
   int tag_ = -1;
   bool running_ = false;
   InputRole inputRole_ = InputRole::None;
-  std::uint64_t nextChildArrival_ =
-      0;  // arrival stamps only order siblings, so each parent counts its own
+  // Arrival stamps only order siblings, so each parent counts its own.
+  std::uint64_t nextChildArrival_ = 0;
 };
 
 }  // namespace engine
