@@ -1,6 +1,7 @@
 #include "platform/engine/canvas.h"
 #include "platform/engine/director.h"
 #include "platform/engine/director_impl.h"
+#include "platform/engine/scene_walk.h"
 
 namespace engine {
 
@@ -10,12 +11,9 @@ namespace {
 void drawTree(const Node& node, Canvas& canvas, float inherited) {
   if (!node.isVisible()) return;
   const float opacity = inherited * static_cast<float>(node.opacity()) / 255.0f;
-  const auto& children = node.children();
-  std::size_t i = 0;
-  for (; i < children.size() && children[i]->zOrder() < 0; ++i)
-    drawTree(*children[i], canvas, opacity);
-  node.drawContent(canvas, opacity);
-  for (; i < children.size(); ++i) drawTree(*children[i], canvas, opacity);
+  inDrawOrder(
+      node, [&canvas, opacity](const Node& child) { drawTree(child, canvas, opacity); },
+      [&node, &canvas, opacity] { node.drawContent(canvas, opacity); });
 }
 
 }  // namespace

@@ -6,15 +6,23 @@
 
 namespace engine {
 
-// Visits a tree in draw order: children with z < 0, then the node, then the other children.
-template <class Visit>
-void forEachInDrawOrder(Node& node, Visit&& visit) {
+// One node's place among its children: `child` for each child with z < 0, then `self`, then
+// `child` for the others. Drawing and every tree walk share this one rule.
+template <class Child, class Self>
+void inDrawOrder(const Node& node, Child&& child, Self&& self) {
   const auto& children = node.children();
   std::size_t i = 0;
-  for (; i < children.size() && children[i]->zOrder() < 0; ++i)
-    forEachInDrawOrder(*children[i], visit);
-  visit(node);
-  for (; i < children.size(); ++i) forEachInDrawOrder(*children[i], visit);
+  for (; i < children.size() && children[i]->zOrder() < 0; ++i) child(*children[i]);
+  self();
+  for (; i < children.size(); ++i) child(*children[i]);
+}
+
+// Visits a whole tree in draw order.
+template <class Visit>
+void forEachInDrawOrder(Node& node, Visit&& visit) {
+  inDrawOrder(
+      node, [&visit](Node& child) { forEachInDrawOrder(child, visit); },
+      [&visit, &node] { visit(node); });
 }
 
 // Every node of type T in the tree, in draw order.
