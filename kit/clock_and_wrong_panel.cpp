@@ -11,7 +11,7 @@ namespace {
 constexpr int kWrongPanelZ = 100;
 constexpr int kWrongMenuZ = 1000;
 // Where the shown wrong panel stands (design units).
-constexpr engine::Point kWrongPanelShown{512, 384};
+constexpr engine::Point kWrongPanelShown = kit::kDesignCentre;
 constexpr engine::Point kWrongMenuShown{512, 300};
 constexpr float kClockSeconds = 1.0f;
 

@@ -8,6 +8,8 @@ namespace kit {
 // the window at creation.
 inline constexpr float kDesignWidth = 1024;
 inline constexpr float kDesignHeight = 768;
+// Where full-screen pictures and centred panels stand.
+inline constexpr engine::Point kDesignCentre{kDesignWidth / 2, kDesignHeight / 2};
 
 // Where nodes wait while they are not needed: far outside any window.
 inline constexpr engine::Point kParkPoint{10000, 10000};

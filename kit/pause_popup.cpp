@@ -32,7 +32,7 @@ void Case_Scene::buildPausePopup(const PausePopupZ& z) {
   backdrop->setScaleY(scaleY);
   backdrop->setPosition(designSpace().windowCentre());
   pauseBackdrop = addChild(std::move(backdrop), z.backdrop);
-  pausePanel = addDesignSprite("Pause_Panal.png", {512, 384}, z.panel);
+  pausePanel = addDesignSprite("Pause_Panal.png", kit::kDesignCentre, z.panel);
   pauseTitle = addDesignSprite("Pause_Title.png", {512, 545}, z.title);
 
   auto makeItem = [this](const char* picture, engine::Point design, engine::MenuCallback callback) {

@@ -15,7 +15,7 @@ void Map_View::Crime_View(float) {
   using namespace briefing_layout;
   kit::openShutter(shutter_, designSpace(), kit::ShutterTimes::all(kShutterSeconds));
   setTouchEnabled(true);
-  addDesignSprite("Crime_Bg.png", {512, 384});
+  addDesignSprite("Crime_Bg.png", kit::kDesignCentre);
   addDesignSprite("Officer-new-1.png", kOfficer);
   casePicture_ = addDesignSprite("Case_1.png", kCasePicture);
   if (selectedCase >= 1 && selectedCase <= map_layout::kCaseCount) {

@@ -10,8 +10,17 @@
 #include "kit/sounds.h"
 #include "map/map_layout.h"
 #include "map/open_case_look.h"
+#include "map/reward_gate.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
+
+namespace {
+
+constexpr const char* kProgressFont = "SnowForSanta";
+constexpr float kProgressFontSize = 20;
+constexpr engine::Color3 kProgressColour{0, 0, 0};
+
+}  // namespace
 
 Map_View::Map_View() : ScreenFactory(kit::FrameLog::TitleAndMap) {}
 
@@ -30,20 +39,45 @@ bool Map_View::init() {
   shutter_ = kit::buildShutter(*this, designSpace(), kit::ShutterStart::Closed);
   kit::openShutter(shutter_, designSpace(), {});
 
-  map_ = addDesignSprite("Map.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
+  map_ = addDesignSprite("Map.png", kit::kDesignCentre);
+  buildCaseIcons();
+  buildMapDots();
+  buildParkedPopups();
+  buildProgressLabel();
+  buildParkedNotices();
+  buildLocks();
+  arrow_ = addDesignSprite("Arrow.png", kArrowStart);
+  startArrowBob(kArrowBobReturnSeconds, kArrowFirstBobA, kArrowFirstBobB);
+  applyOpenCaseLook();
+  // The map has no toggle of its own; it follows the title's and the case scenes' setting.
+  kit::applySoundSetting(kit::SoundReach::EffectsAndMusic);
+  return true;
+}
+
+void Map_View::buildCaseIcons() {
+  using namespace map_layout;
   for (int n = 1; n <= kCaseCount; ++n) {
-    auto* icon = addDesignSprite(kit::numberedPicture("Invest_", n), spot(n).icon);
+    engine::Sprite* icon = addDesignSprite(kit::numberedPicture("Invest_", n), spot(n).icon);
     if (n > 1) icon->setOpacity(kLockedOpacity);
     icons_[static_cast<unsigned>(n)] = icon;
   }
+}
+
+void Map_View::buildMapDots() {
+  using namespace map_layout;
   for (int d = 0; d < kDotCount; ++d) {
     const bool placed = d < static_cast<int>(kPlacedDots.size());
-    auto* dot = addDesignSprite("Map_Dot.png",
-                                placed ? kPlacedDots[static_cast<unsigned>(d)] : engine::Point{});
+    engine::Sprite* dot = addDesignSprite(
+        "Map_Dot.png", placed ? kPlacedDots[static_cast<unsigned>(d)] : engine::Point{});
     // The seventh dot has no place on the map; a dot in the window corner would look like a stray
     // mark.
     if (!placed) dot->setVisible(false);
   }
+}
+
+// The case popups wait unplaced at scale 0, the reward spots at their points behind the map.
+void Map_View::buildParkedPopups() {
+  using namespace map_layout;
   for (int n = 1; n <= kCaseCount; ++n) {
     auto popup = engine::Sprite::create(kit::numberedPicture("Popup_", n));
     popup->setScale(0);
@@ -55,25 +89,33 @@ bool Map_View::init() {
         addDesignSprite("Reward.png", spot(n).reward, kHiddenZ);
     engine::log("%d", n);
   }
-  auto label = engine::Label::create(" ", "SnowForSanta", 20);
+}
+
+// It stays at the layer origin until the first icon tap moves it to a reward spot.
+void Map_View::buildProgressLabel() {
+  auto label = engine::Label::create(" ", kProgressFont, kProgressFontSize);
   label->setScale(scaleX);
-  label->setColor({0, 0, 0});
-  rewardLabel_ = addChild(std::move(label), kLabelZ);
+  label->setColor(kProgressColour);
+  rewardLabel_ = addChild(std::move(label), map_layout::kLabelZ);
   showProgress(getRewords_1, 1);
-  for (int n = 5; n <= kCaseCount; ++n) {
+}
+
+void Map_View::buildParkedNotices() {
+  using namespace map_layout;
+  for (int n = 1; n <= kCaseCount; ++n) {
+    if (!hasRewardGate(n)) continue;
     auto notice = engine::Sprite::create(kit::numberedPicture("Popup_", n, "_1.png"));
     notice->setScale(0);
     if (n == 10) notice->setOpacity(kNotice10Opacity);
     notices_[static_cast<unsigned>(n)] = addChild(std::move(notice), kHiddenZ);
   }
-  for (int n = 2; n <= kCaseCount; ++n)
+}
+
+void Map_View::buildLocks() {
+  using namespace map_layout;
+  for (int n = 2; n <= kCaseCount; ++n) {
     locks_[static_cast<unsigned>(n)] = addDesignSprite("Lockkkk.png", spot(n).lock);
-  arrow_ = addDesignSprite("Arrow.png", kArrowStart);
-  startArrowBob(kArrowBobReturnSeconds, kArrowFirstBobA, kArrowFirstBobB);
-  applyOpenCaseLook();
-  // The map has no toggle of its own; it follows the title's and the case scenes' setting.
-  kit::applySoundSetting(kit::SoundReach::EffectsAndMusic);
-  return true;
+  }
 }
 
 void Map_View::startArrowBob(float firstSeconds, engine::Point a, engine::Point b) {

@@ -53,6 +53,13 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
  private:
   using CaseSprites = std::array<engine::Sprite*, map_layout::kCaseCount + 1>;  // index = case
 
+  // Creation pieces, in the order the creation step builds them.
+  void buildCaseIcons();
+  void buildMapDots();
+  void buildParkedPopups();
+  void buildProgressLabel();
+  void buildParkedNotices();
+  void buildLocks();
   void startArrowBob(float firstSeconds, engine::Point a, engine::Point b);
   void applyOpenCaseLook();
 

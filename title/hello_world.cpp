@@ -50,7 +50,7 @@ bool HelloWorld::init() {
   setTouchEnabled(true);
   readDesignSpace();
 
-  background_ = addDesignSprite("Main_Bg.png", {kit::kDesignWidth / 2, kit::kDesignHeight / 2});
+  background_ = addDesignSprite("Main_Bg.png", kit::kDesignCentre);
   // The officers keep their proportions on any window.
   leftOfficer_ = addDesignSprite("Officer-new-1.png", kLeftOfficerStart);
   leftOfficer_->setScale(meanScale());
