@@ -16,6 +16,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr double kSameMoment = 1e-9;
+constexpr int kBackgroundWaitMs = 100;
 
 }  // namespace
 
@@ -42,6 +43,9 @@ std::string FrameLoop::frames(const QuitSignals& signals) {
     if (auto end = deliverEvents()) return *end;
     if (auto end = stepAndDraw()) return *end;
     if (auto end = checkEnd(toSeconds(parts_.session.context().director().now()))) return *end;
+    // A window in the background shows a paused game: no need to draw it sixty times a second.
+    if (input_.inBackground() && !options_.fixedStep)
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
     clock_.waitForNextFrame();
   }
 }
