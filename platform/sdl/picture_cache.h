@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "platform/sdl/asset_lookup.h"
