@@ -24,7 +24,8 @@ constexpr std::array<GateThresholds, 8> kGates{{
 }  // namespace
 
 bool hasRewardGate(int caseNumber) {
-  return caseNumber >= kFirstGatedCase && caseNumber <= 12;
+  return caseNumber >= kFirstGatedCase &&
+         caseNumber < kFirstGatedCase + static_cast<int>(kGates.size());
 }
 
 GateThresholds gateThresholds(int caseNumber) {
