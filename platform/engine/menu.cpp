@@ -15,19 +15,21 @@ std::unique_ptr<MenuItem> MenuItem::create(const std::string& normalPicture,
 }
 
 void MenuItem::setNormalImage(std::unique_ptr<Sprite> sprite) {
-  if (normal_) removeChild(normal_);
-  normal_ = sprite ? addChild(std::move(sprite)) : nullptr;
-  showCurrentImage();
+  replaceImage(normal_, std::move(sprite));
 }
 
 void MenuItem::setSelectedImage(std::unique_ptr<Sprite> sprite) {
-  if (selected_) removeChild(selected_);
-  selected_ = sprite ? addChild(std::move(sprite)) : nullptr;
+  replaceImage(selected_, std::move(sprite));
+}
+
+void MenuItem::replaceImage(Sprite*& slot, std::unique_ptr<Sprite> sprite) {
+  if (slot) removeChild(slot);
+  slot = sprite ? addChild(std::move(sprite)) : nullptr;
   showCurrentImage();
 }
 
 void MenuItem::setSelected(bool selected) {
-  selected_state_ = selected;
+  pressed_ = selected;
   showCurrentImage();
 }
 
@@ -51,7 +53,7 @@ void MenuItem::showCurrentImage() {
   // picture the normal one stays up while pressed.
   const Size size = contentSize();
   const Point centre{size.width / 2, size.height / 2};
-  const bool showSelected = selected_state_ && selected_;
+  const bool showSelected = pressed_ && selected_;
   if (normal_) {
     normal_->setPosition(centre);
     normal_->setVisible(!showSelected);

@@ -29,7 +29,7 @@ class MenuItem : public Node {
   Sprite* selectedImage() const { return selected_; }
   void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
 
-  bool isSelected() const { return selected_state_; }
+  bool isSelected() const { return pressed_; }
   void setSelected(bool selected);
   void activate();  // fires the callback, as a completed press does
 
@@ -38,12 +38,14 @@ class MenuItem : public Node {
   std::string describe() const override;
 
  private:
+  // Puts the sprite in the picture's slot in place of the one there before.
+  void replaceImage(Sprite*& slot, std::unique_ptr<Sprite> sprite);
   void showCurrentImage();
 
   Sprite* normal_ = nullptr;
   Sprite* selected_ = nullptr;
   MenuCallback callback_;
-  bool selected_state_ = false;
+  bool pressed_ = false;
 };
 
 // Holds menu items and claims touches that begin on one of them (see Director for the rules).
