@@ -6,6 +6,10 @@ namespace engine {
 
 namespace {
 
+// The estimate of a text box, in font sizes: an average glyph's width and a line's height.
+constexpr float kGlyphWidthPerFontSize = 0.55f;
+constexpr float kLineHeightPerFontSize = 1.2f;
+
 // Continuation bytes (10xxxxxx) do not start a code point.
 std::size_t codePoints(const std::string& text) {
   std::size_t count = 0;
@@ -33,7 +37,8 @@ void Label::setString(const std::string& text) {
 }
 
 Size Label::contentSize() const {
-  return {0.55f * fontSize_ * static_cast<float>(codePoints(text_)), 1.2f * fontSize_};
+  return {kGlyphWidthPerFontSize * fontSize_ * static_cast<float>(codePoints(text_)),
+          kLineHeightPerFontSize * fontSize_};
 }
 
 void Label::drawContent(Canvas& canvas, float opacity) const {
