@@ -26,15 +26,14 @@ void ActionManager::removeAllFor(const Node* target) {
 }
 
 int ActionManager::runningCount(const Node* target) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
-    return !e.dead && e.target == target && !e.action->isDone();
-  }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                        [target](const Entry& e) { return e.runs(target); }));
 }
 
 std::vector<const Action*> ActionManager::runningFor(const Node* target) const {
   std::vector<const Action*> running;
   for (const Entry& e : entries_) {
-    if (!e.dead && e.target == target && !e.action->isDone()) running.push_back(e.action.get());
+    if (e.runs(target)) running.push_back(e.action.get());
   }
   return running;
 }

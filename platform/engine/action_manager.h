@@ -28,6 +28,8 @@ class ActionManager {
     Node* target;
     std::unique_ptr<Action> action;
     bool dead = false;
+    // Counts as running for its target: not stopped and not finished.
+    bool runs(const Node* node) const { return !dead && target == node && !action->isDone(); }
   };
   void dropDead();
 
