@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Where sound actually goes: a mixer on the desktop, nothing in headless runs. The audio engine only
-// forwards calls that change something, with ids it has already assigned.
+// Where sound actually goes: a mixer on the desktop, nothing in headless runs. The audio engine
+// only forwards calls that change something, with ids it has already assigned.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;

@@ -105,19 +105,24 @@ void AudioEngine::resumeBackgroundMusic() {
   device_->resumeMusic();
 }
 
-void AudioEngine::setBackgroundMusicVolume(float volume) {
+void AudioEngine::changeVolume(AudioCall::Kind kind, float volume, float& current,
+                               void (AudioDevice::*apply)(float)) {
   volume = clampVolume(volume);
-  record(makeAudioCall(AudioCall::Kind::MusicVolume, {}, false, 0, volume));
-  if (volume == musicVolume_) return;
-  musicVolume_ = volume;
-  device_->setMusicVolume(volume);
+  record(makeAudioCall(kind, {}, false, 0, volume));
+  if (volume == current) return;
+  current = volume;
+  ((*device_).*apply)(volume);
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+  changeVolume(AudioCall::Kind::MusicVolume, volume, musicVolume_, &AudioDevice::setMusicVolume);
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
   const unsigned id = nextEffectId();
   record(makeAudioCall(AudioCall::Kind::EffectPlay, file, loop, id));
   active_.insert(id);
-  files_.emplace_back(id, file);
+  files_.emplace(id, file);
   device_->playEffect(id, file, loop);
   return id;
 }
@@ -137,16 +142,12 @@ void AudioEngine::stopAllEffects() {
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
-  volume = clampVolume(volume);
-  record(makeAudioCall(AudioCall::Kind::EffectsVolume, {}, false, 0, volume));
-  if (volume == effectsVolume_) return;
-  effectsVolume_ = volume;
-  device_->setEffectsVolume(volume);
+  changeVolume(AudioCall::Kind::EffectsVolume, volume, effectsVolume_,
+               &AudioDevice::setEffectsVolume);
 }
 
 std::optional<std::string> AudioEngine::effectFile(unsigned id) const {
-  auto found = std::find_if(files_.begin(), files_.end(),
-                            [id](const auto& entry) { return entry.first == id; });
+  auto found = files_.find(id);
   if (found == files_.end()) return std::nullopt;
   return found->second;
 }
@@ -157,7 +158,7 @@ void AudioEngine::effectFinished(unsigned id) {
 
 bool AudioEngine::forget(unsigned id) {
   // Only playing effects are kept, so a long session does not pile up names.
-  std::erase_if(files_, [id](const auto& entry) { return entry.first == id; });
+  files_.erase(id);
   return active_.erase(id) > 0;
 }
 

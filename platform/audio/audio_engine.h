@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,8 +28,8 @@ struct AudioCall {
   Kind kind;
   std::string file;  // MusicPlay, EffectPlay
   bool loop = false;
-  unsigned id = 0;     // EffectPlay, EffectStop
-  float volume = 0;    // MusicVolume, EffectsVolume
+  unsigned id = 0;   // EffectPlay, EffectStop
+  float volume = 0;  // MusicVolume, EffectsVolume
   friend bool operator==(const AudioCall&, const AudioCall&) = default;
 };
 
@@ -39,8 +40,9 @@ AudioCall makeAudioCall(AudioCall::Kind kind, std::string file = {}, bool loop =
 // Trace text of a call, e.g. `audio effect-play "Correct.mp3" once id=17`.
 std::string formatAudioCall(const AudioCall& call);
 
-// Background music and sound effects. Every call is recorded (for traces and tests); the device gets
-// only what changes the sound. Effect ids are unique for the process, never 0 and never reused.
+// Background music and sound effects. Every call is recorded (for traces and tests); the device
+// gets only what changes the sound. Effect ids are unique for the process, never 0 and never
+// reused.
 class AudioEngine {
  public:
   explicit AudioEngine(std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>());
@@ -70,10 +72,15 @@ class AudioEngine {
 
   const std::vector<AudioCall>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
-  void setCallObserver(std::function<void(const AudioCall&)> observer) { observer_ = std::move(observer); }
+  void setCallObserver(std::function<void(const AudioCall&)> observer) {
+    observer_ = std::move(observer);
+  }
 
  private:
   void record(AudioCall call);
+  // Records the call; a volume that differs from `current` becomes current and reaches the device.
+  void changeVolume(AudioCall::Kind kind, float volume, float& current,
+                    void (AudioDevice::*apply)(float));
   bool forget(unsigned id);  // false when the id was not playing
 
   std::unique_ptr<AudioDevice> device_;
@@ -83,7 +90,7 @@ class AudioEngine {
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
   std::set<unsigned> active_;
-  std::vector<std::pair<unsigned, std::string>> files_;
+  std::map<unsigned, std::string> files_;  // of the active effects
   std::vector<AudioCall> calls_;
   std::function<void(const AudioCall&)> observer_;
 };
