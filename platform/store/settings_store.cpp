@@ -21,7 +21,7 @@ std::optional<std::map<std::string, SettingsStore::Value>> parseValues(const std
     return std::nullopt;
   }
   if (!doc.is_object() || !doc.contains("version") || doc["version"] != kFormatVersion) {
-    *reason = "not a version 1 settings file";
+    *reason = "not a version " + std::to_string(kFormatVersion) + " settings file";
     return std::nullopt;
   }
   if (!doc.contains("values") || !doc["values"].is_object()) {
@@ -102,15 +102,16 @@ int SettingsStore::getInt(const std::string& key) const {
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
-  if (!inserted && it->second == Value{value}) return;
-  it->second = value;
-  dirty_ = true;
+  set(key, value);
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
+  set(key, value);
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
   auto [it, inserted] = values_.try_emplace(key, value);
-  if (!inserted && it->second == Value{value}) return;
+  if (!inserted && it->second == value) return;
   it->second = value;
   dirty_ = true;
 }

@@ -11,11 +11,11 @@ namespace engine {
 
 class Logger;
 
-// Key-value progress store backed by one JSON file. Reads of an absent key give false / 0 and create
-// nothing. Writes stay in memory until flush(), which replaces the file atomically (temp file in the same
-// folder, fsync, rename, fsync of the folder). A failed flush keeps the previous file and logs one line.
-// Loading: a missing file is an empty store; an unreadable or corrupt file is moved aside (kept) with a
-// log line and the store starts empty.
+// Key-value progress store backed by one JSON file. Reads of an absent key give false / 0 and
+// create nothing. Writes stay in memory until flush(), which replaces the file atomically (temp
+// file in the same folder, fsync, rename, fsync of the folder). A failed flush keeps the previous
+// file and logs one line. Loading: a missing file is an empty store; an unreadable or corrupt file
+// is moved aside (kept) with a log line and the store starts empty.
 class SettingsStore {
  public:
   using Value = std::variant<bool, int>;
@@ -28,7 +28,8 @@ class SettingsStore {
   void setInt(const std::string& key, int value);
   bool contains(const std::string& key) const;
 
-  // The game's flush: writes every value now. Returns false when the write failed (the game ignores it).
+  // The game's flush: writes every value now. Returns false when the write failed (the game ignores
+  // it).
   bool flush();
   // The host's safety net on background and quit: writes only when something changed since the last
   // successful write. Not reported to the flush observer.
@@ -43,6 +44,8 @@ class SettingsStore {
 
  private:
   void load();
+  // Marks the store changed only when the value differs from what the key holds.
+  void set(const std::string& key, Value value);
   bool writeFile();
 
   std::filesystem::path file_;

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// How many corrupt files may pile up beside the store before moving one more aside gives up.
+constexpr int kMostSetAside = 9999;
+
 std::string systemError(const std::string& what) {
   return what + ": " + std::strerror(errno);
 }
@@ -84,7 +87,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                std::string* reason) {
-  for (int n = 1; n < 10000; ++n) {
+  for (int n = 1; n <= kMostSetAside; ++n) {
     std::filesystem::path aside = file;
     aside += ".corrupt-" + std::to_string(n);
     std::error_code ec;
@@ -107,9 +110,9 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
                            std::string* reason) {
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  // The first run on a machine has no data folder yet.
   std::error_code ec;
-  std::filesystem::create_directories(folder,
-                                      ec);  // the first run on a machine has no data folder yet
+  std::filesystem::create_directories(folder, ec);
 
   const std::filesystem::path temp = temporaryFileFor(file);
   {
