@@ -9,8 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kPngHeaderBytes = 33;
-const char* const kFallbackFont = "fallback.ttf";
+constexpr std::string_view kFallbackFont = "fallback.ttf";  // under fonts/
 
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
   std::ifstream in(file, std::ios::binary);
@@ -53,14 +52,18 @@ std::optional<std::filesystem::path> AssetCatalog::resolve(std::string_view name
   return path;
 }
 
+std::optional<Size> AssetCatalog::headerSize(const std::filesystem::path& file) {
+  const auto bytes = readFile(file, kPngHeaderBytes);
+  return bytes ? readPngSize(*bytes) : std::nullopt;
+}
+
 Size AssetCatalog::pictureSize(const std::string& name) const {
   const auto path = resolve(name);
   if (!path) {
     reportOnce(name, "asset: missing picture \"" + name + "\", using a placeholder");
     return kPlaceholderSize;
   }
-  const auto bytes = readFile(*path, kPngHeaderBytes);
-  const auto size = bytes ? readPngSize(*bytes) : std::nullopt;
+  const auto size = headerSize(*path);
   if (!size) {
     reportOnce(name, "asset: broken picture \"" + name + "\" (not a PNG), using a placeholder");
     return kPlaceholderSize;
@@ -70,24 +73,19 @@ Size AssetCatalog::pictureSize(const std::string& name) const {
 
 bool AssetCatalog::hasPicture(const std::string& name) const {
   const auto path = resolve(name);
-  if (!path) return false;
-  const auto bytes = readFile(*path, kPngHeaderBytes);
-  return bytes && readPngSize(*bytes).has_value();
+  return path && headerSize(*path).has_value();
 }
 
 std::optional<std::filesystem::path> AssetCatalog::fontFile(const std::string& family) const {
   const std::string file = family.ends_with(".ttf") ? family : family + ".ttf";
-  if (isPlainName(file)) {
-    std::filesystem::path path = root_ / "fonts" / file;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) return path;
-  }
-  std::filesystem::path fallback = root_ / "fonts" / kFallbackFont;
+  const std::filesystem::path fonts = root_ / "fonts";
   std::error_code ec;
+  if (isPlainName(file) && std::filesystem::is_regular_file(fonts / file, ec)) return fonts / file;
+  const std::filesystem::path fallback = fonts / kFallbackFont;
   const bool haveFallback = std::filesystem::is_regular_file(fallback, ec);
-  reportOnce("font:" + family,
-             "asset: font \"" + family + "\" not found, " +
-                 (haveFallback ? "using fonts/fallback.ttf" : "and no fallback font"));
+  reportOnce("font:" + family, "asset: font \"" + family + "\" not found, " +
+                                   (haveFallback ? "using fonts/" + std::string(kFallbackFont)
+                                                 : "and no fallback font"));
   if (!haveFallback) return std::nullopt;
   return fallback;
 }

@@ -13,7 +13,8 @@ namespace engine {
 class Logger;
 
 // Every file the game loads resolves under one asset root by a plain file name. A name with a path
-// separator or ".." is refused (logged) and treated as missing. Fonts live under fonts/ by family name.
+// separator or ".." is refused (logged) and treated as missing. Fonts live under fonts/ by family
+// name.
 class AssetCatalog {
  public:
   // Size given to a picture that is missing or not a valid PNG.
@@ -26,7 +27,8 @@ class AssetCatalog {
   // The file's path if the name is plain and the file exists.
   std::optional<std::filesystem::path> resolve(std::string_view name) const;
 
-  // Size from the PNG header (validated). Missing or broken: placeholder size and one log line per name.
+  // Size from the PNG header (validated). Missing or broken: placeholder size and one log line per
+  // name.
   Size pictureSize(const std::string& name) const;
   bool hasPicture(const std::string& name) const;
   // fonts/<family>.ttf, or fonts/fallback.ttf when the family is missing (logged once per family).
@@ -36,11 +38,17 @@ class AssetCatalog {
 
  private:
   void reportOnce(const std::string& name, const std::string& message) const;
+  // The size in the PNG header of a file that resolves; none when it is not a valid PNG.
+  static std::optional<Size> headerSize(const std::filesystem::path& file);
 
   std::filesystem::path root_;
   const Logger& log_;
   mutable std::set<std::string> reported_;
 };
+
+// The bytes readPngSize needs: the signature (8), then the IHDR chunk: length (4), type (4),
+// 13 bytes of data, CRC (4).
+inline constexpr std::size_t kPngHeaderBytes = 8 + 4 + 4 + 13 + 4;
 
 // Reads width and height from PNG bytes; none when the header is not a valid PNG header.
 std::optional<Size> readPngSize(std::string_view bytes);

@@ -8,8 +8,18 @@ namespace engine {
 namespace {
 
 constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-// Signature, then the IHDR chunk: length (4), type (4), 13 bytes of data, CRC (4).
-constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 13 + 4;
+
+// Where the IHDR chunk's fields lie after the signature.
+constexpr std::size_t kChunkLengthAt = 8;
+constexpr std::size_t kChunkTypeAt = 12;
+constexpr std::size_t kIhdrDataBytes = 13;
+constexpr std::size_t kWidthAt = 16;
+constexpr std::size_t kHeightAt = 20;
+constexpr std::size_t kDepthAt = 24;
+constexpr std::size_t kColourTypeAt = 25;
+constexpr std::size_t kCrcAt = kChunkTypeAt + 4 + kIhdrDataBytes;  // covers type and data
+// PNG keeps sizes below 2^31.
+constexpr std::uint32_t kLargestSide = 0x7fffffffu;
 
 std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -47,18 +57,22 @@ bool validDepth(unsigned colourType, unsigned depth) {
 }  // namespace
 
 std::optional<Size> readPngSize(std::string_view bytes) {
-  if (bytes.size() < kHeaderBytes) return std::nullopt;
+  if (bytes.size() < kPngHeaderBytes) return std::nullopt;
   for (std::size_t i = 0; i < kSignature.size(); ++i) {
     if (static_cast<unsigned char>(bytes[i]) != kSignature[i]) return std::nullopt;
   }
-  if (bigEndian32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-  if (crc32(bytes.substr(12, 4 + 13)) != bigEndian32(bytes, 12 + 4 + 13)) return std::nullopt;
-  const std::uint32_t width = bigEndian32(bytes, 16);
-  const std::uint32_t height = bigEndian32(bytes, 20);
-  const auto depth = static_cast<unsigned char>(bytes[24]);
-  const auto colourType = static_cast<unsigned char>(bytes[25]);
-  const std::uint32_t limit = 0x7fffffffu;
-  if (width == 0 || height == 0 || width > limit || height > limit) return std::nullopt;
+  if (bigEndian32(bytes, kChunkLengthAt) != kIhdrDataBytes) return std::nullopt;
+  if (bytes.substr(kChunkTypeAt, 4) != "IHDR") return std::nullopt;
+  if (crc32(bytes.substr(kChunkTypeAt, kCrcAt - kChunkTypeAt)) != bigEndian32(bytes, kCrcAt)) {
+    return std::nullopt;
+  }
+  const std::uint32_t width = bigEndian32(bytes, kWidthAt);
+  const std::uint32_t height = bigEndian32(bytes, kHeightAt);
+  const auto depth = static_cast<unsigned char>(bytes[kDepthAt]);
+  const auto colourType = static_cast<unsigned char>(bytes[kColourTypeAt]);
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+    return std::nullopt;
+  }
   if (!validDepth(colourType, depth)) return std::nullopt;
   return Size{static_cast<float>(width), static_cast<float>(height)};
 }
