@@ -198,6 +198,21 @@ int MixerAudioDevice::soundingEffects() const {
                                         [](unsigned id) { return id != 0; }));
 }
 
+std::optional<float> MixerAudioDevice::effectVolume(unsigned id) const {
+  int channel = -1;
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = std::find(channelEffect_.begin(), channelEffect_.end(), id);
+    if (id == 0 || it == channelEffect_.end()) return std::nullopt;
+    channel = static_cast<int>(it - channelEffect_.begin());
+  }
+  return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+}
+
+float MixerAudioDevice::musicVolume() const {
+  return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
+}
+
 void MixerAudioDevice::channelDone(int channel) {
   if (MixerAudioDevice* device = openDevice.load()) device->onChannelDone(channel);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class MixerAudioDevice : public AudioDevice {
   std::vector<unsigned> takeFinished();
   // Effects bound to a channel right now (looped ones and one-shots still sounding).
   int soundingEffects() const;
+  // The mixer's volume (0..1) for a sounding effect, and for the music.
+  std::optional<float> effectVolume(unsigned id) const;
+  float musicVolume() const;
 
  private:
   MixerAudioDevice(FileLookup lookup, LogLine log);

@@ -108,6 +108,23 @@ TEST_F(DesktopMixerTest, MusicPlaysPausesAndStopsAndOnlyOneMixerOpensAtATime) {
   EXPECT_EQ(error, "sound is already open");
 }
 
+TEST_F(DesktopMixerTest, VolumesApplyAtOnceToWhatPlaysAndToWhatStartsLater) {
+  device_->playEffect(1, "alphabet.mp3", true);
+  device_->setEffectsVolume(0.5f);
+  device_->setMusicVolume(0.25f);
+  EXPECT_NEAR(*device_->effectVolume(1), 0.5f, 0.01f);
+  EXPECT_NEAR(device_->musicVolume(), 0.25f, 0.01f);
+  // Enough effects that the mixer needs more channels: the new ones play at the same volume.
+  for (unsigned id = 2; id <= 40; ++id) device_->playEffect(id, "alphabet.mp3", true);
+  EXPECT_NEAR(*device_->effectVolume(40), 0.5f, 0.01f);
+  device_->setEffectsVolume(0);
+  EXPECT_EQ(*device_->effectVolume(1), 0.0f);
+  EXPECT_EQ(*device_->effectVolume(40), 0.0f);
+  device_->setEffectsVolume(7);  // out of range is clamped
+  EXPECT_EQ(*device_->effectVolume(1), 1.0f);
+  EXPECT_FALSE(device_->effectVolume(41));
+}
+
 }  // namespace
 }  // namespace engine::sdl
 
