@@ -1,9 +1,11 @@
+#include "platform/host/scene_dump.h"
+
 #include <cstdio>
 
 #include "platform/engine/context.h"
 #include "platform/engine/director_impl.h"
 #include "platform/engine/scene.h"
-#include "platform/host/script.h"
+#include "platform/host/design_space.h"
 
 namespace engine {
 
@@ -39,12 +41,6 @@ void dumpNode(const Node& node, Size window, int depth, std::string& out) {
 }
 
 }  // namespace
-
-Point designPositionOf(const Node& node, Size window) {
-  const Point world =
-      node.parent() ? node.parent()->convertToWorldSpace(node.position()) : node.position();
-  return {world.x * kDesignSize.width / window.width, world.y * kDesignSize.height / window.height};
-}
 
 std::string dumpScene(const Scene& scene, Size window) {
   std::string out;

@@ -8,18 +8,13 @@
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/time.h"
+// Scripts speak design units, and `dump` prints the scene dump.
+#include "platform/host/design_space.h"
+#include "platform/host/scene_dump.h"
 
 namespace engine {
 
 class HostSession;
-class Node;
-class Scene;
-
-// The game's design space: every script coordinate is given in it.
-constexpr Size kDesignSize{1024, 768};
-
-// Design units (origin bottom left, 1024 x 768) to view coordinates of a window (origin top left).
-Point designToView(Point design, Size window);
 
 // One line of an input script.
 struct ScriptCommand {
@@ -97,13 +92,5 @@ class ScriptPlayer {
   std::optional<Micros> waitUntil_;
   bool quit_ = false;
 };
-
-// Where a node's anchor lies in design units, whatever the window size.
-Point designPositionOf(const Node& node, Size window);
-
-// The running scene's tree, one node a line indented by depth (two blanks a level): kind, picture
-// or text in double quotes, position in design units, scale, z, visible, opacity and running
-// actions.
-std::string dumpScene(const Scene& scene, Size window);
 
 }  // namespace engine

@@ -1,4 +1,6 @@
+#include "platform/engine/scene.h"
 #include "platform/host/host_session.h"
+#include "platform/host/scene_dump.h"
 #include "platform/host/script.h"
 
 namespace engine {
@@ -59,11 +61,6 @@ void expand(const ScriptCommand& command, std::vector<Step>& out) {
 constexpr int kScriptTouchId = 1;
 
 }  // namespace
-
-Point designToView(Point design, Size window) {
-  return {design.x * window.width / kDesignSize.width,
-          (kDesignSize.height - design.y) * window.height / kDesignSize.height};
-}
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, DumpSink dump)
     : dump_(std::move(dump)) {

@@ -10,7 +10,7 @@
 #include "platform/headless/frame_clock.h"
 #include "platform/headless/recording_audio_device.h"
 #include "platform/headless/temp_folder.h"
-#include "platform/host/script.h"
+#include "platform/host/design_space.h"
 
 namespace harness {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/engine/scene_walk.h"
-#include "platform/host/script.h"
+#include "platform/host/design_space.h"
 #include "tests/harness/game_test.h"
 
 namespace harness {

@@ -1,3 +1,5 @@
+#include "platform/host/scene_dump.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/actions.h"
@@ -5,7 +7,6 @@
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/sprite.h"
-#include "platform/host/script.h"
 
 namespace {
 

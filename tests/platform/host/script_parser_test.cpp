@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/host/script.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -99,24 +99,6 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
 
 TEST(ScriptParser, ToleratesANullErrorPointer) {
   EXPECT_FALSE(engine::parseScript("nonsense\n", nullptr));
-}
-
-TEST(DesignToView, ScalesToTheWindowAndFlipsToTopLeftOrigin) {
-  struct Case {
-    engine::Point design;
-    engine::Size window;
-    engine::Point view;
-  };
-  const Case cases[] = {
-      {{0, 0}, {1024, 768}, {0, 768}},       {{512, 270}, {1024, 768}, {512, 498}},
-      {{1024, 768}, {1024, 768}, {1024, 0}}, {{512, 270}, {2048, 1536}, {1024, 996}},
-      {{256, 192}, {512, 384}, {128, 288}},  {{512, 384}, {1280, 720}, {640, 360}},
-  };
-  for (const Case& c : cases) {
-    const engine::Point view = engine::designToView(c.design, c.window);
-    EXPECT_FLOAT_EQ(view.x, c.view.x);
-    EXPECT_FLOAT_EQ(view.y, c.view.y);
-  }
 }
 
 }  // namespace
