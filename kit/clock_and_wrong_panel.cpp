@@ -4,15 +4,11 @@
 #include "app/ad_hook.h"
 #include "kit/case_scene.h"
 #include "kit/number_text.h"
+#include "kit/wrong_panel_layout.h"
 #include "platform/engine/context.h"
 
 namespace {
 
-constexpr int kWrongPanelZ = 100;
-constexpr int kWrongMenuZ = 1000;
-// Where the shown wrong panel stands (design units).
-constexpr engine::Point kWrongPanelShown = kit::kDesignCentre;
-constexpr engine::Point kWrongMenuShown{512, 300};
 constexpr float kClockSeconds = 1.0f;
 
 }  // namespace
@@ -35,7 +31,7 @@ void Case_Scene::timer(float /*dt*/) {
 
 void Case_Scene::buildParkedWrongPanel() {
   auto addParked = [this](const char* picture) {
-    return addDesignSprite(picture, kit::kParkPoint, kWrongPanelZ);
+    return addDesignSprite(picture, kit::kParkPoint, kit::kWrongPanelZ);
   };
   wrongBackdrop = addParked("Wrong_Bg.png");
   wrongPanel = addParked("Wrong_Panal.png");
@@ -51,7 +47,7 @@ void Case_Scene::buildParkedWrongPanel() {
   auto menu = engine::Menu::create();
   menu->setPosition(at(kit::kParkPoint));
   wrongButton = menu->addItem(std::move(item));
-  wrongMenu = addChild(std::move(menu), kWrongMenuZ);
+  wrongMenu = addChild(std::move(menu), kit::kWrongMenuZ);
 }
 
 void Case_Scene::rong_panal() {
@@ -59,7 +55,7 @@ void Case_Scene::rong_panal() {
   // The wrong menu keeps taking taps on its own: its button is the one control left.
   setTouchEnabled(false);
   for (engine::Sprite* sprite : {wrongBackdrop, wrongPanel, wrongCaption}) {
-    if (sprite) sprite->setPosition(at(kWrongPanelShown));
+    if (sprite) sprite->setPosition(at(kit::kWrongPanelShown));
   }
-  if (wrongMenu) wrongMenu->setPosition(at(kWrongMenuShown));
+  if (wrongMenu) wrongMenu->setPosition(at(kit::kWrongButtonShown));
 }

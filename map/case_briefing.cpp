@@ -20,6 +20,7 @@ void Map_View::Crime_View(float) {
   casePicture_ = addDesignSprite("Case_1.png", kCasePicture);
   if (selectedCase >= 1 && selectedCase <= map_layout::kCaseCount) {
     hideCaseParts(selectedCase);
+    // The park point as a window point, unscaled: off screen on any window all the same.
     rewardLabel_->setPosition(kit::kParkPoint);
     casePicture_->setTexture(
         engine::context().textures().addImage(kit::numberedPicture("Case_", selectedCase)));

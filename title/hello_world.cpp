@@ -37,6 +37,8 @@ constexpr engine::Point kSoundMenu{536, 74};
 constexpr int kSoundMenuZ = 100;
 
 constexpr const char* kOpeningSound = "main screen button.mp3";
+// What More asks the host to open.
+constexpr const char* kMoreLink = "more";
 constexpr const char* kSoundOn = "Sound_On.png";
 constexpr const char* kSoundOff = "Sound_Off.png";
 
@@ -120,7 +122,7 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
   }
   if (more_->boundingBox().contains(touchPoint)) {
     kit::playClick();
-    engine::context().host().openURL("more");
+    engine::context().host().openURL(kMoreLink);
   }
 }
 
