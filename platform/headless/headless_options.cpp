@@ -1,7 +1,9 @@
 #include "platform/headless/headless_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace engine {
@@ -17,67 +19,75 @@ std::optional<T> parseNumberText(const std::string& text) {
   return value;
 }
 
+// Bounds of the numbers the flags take.
+constexpr int kLargestWindowSide = 16384;
+constexpr double kMostSeconds = 1e6;
+constexpr int kMostFps = 1000;
+
 std::optional<Size> parseWindow(const std::string& text) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
   auto w = parseNumberText<int>(text.substr(0, x));
   auto h = parseNumberText<int>(text.substr(x + 1));
-  if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return std::nullopt;
+  const auto fits = [](std::optional<int> side) {
+    return side && *side > 0 && *side <= kLargestWindowSide;
+  };
+  if (!fits(w) || !fits(h)) return std::nullopt;
   return Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
-// Each flag takes one value; the handler stores it or says what is wrong with it.
+// Each flag takes one value; `apply` stores it or says what is wrong with it.
+using Apply = std::function<std::optional<std::string>(HeadlessOptions&, const std::string&)>;
+
 struct Flag {
   const char* name;
+  const char* value;  // what the value stands for, in the usage text
   const char* help;
-  std::function<std::optional<std::string>(HeadlessOptions&, const std::string&)> apply;
+  Apply apply;
 };
+
+// A flag whose value is kept as given (a path or a name).
+template <auto Field>
+Apply keepText() {
+  return [](HeadlessOptions& options, const std::string& value) -> std::optional<std::string> {
+    options.*Field = value;
+    return std::nullopt;
+  };
+}
 
 const std::vector<Flag>& flags() {
   static const std::vector<Flag> table = {
-      {"--window", "WxH      window size in pixels (default 1024x768)",
+      {"--window", "WxH", "window size in pixels (default 1024x768)",
        [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
          auto size = parseWindow(v);
          if (!size) return "--window needs WxH with positive whole numbers, e.g. 1024x768";
          o.window = *size;
          return std::nullopt;
        }},
-      {"--assets", "DIR      asset folder (default: the built asset pack)",
-       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
-         o.assets = v;
-         return std::nullopt;
-       }},
-      {"--store", "FILE      settings file (default: a fresh temporary file)",
-       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
-         o.store = v;
-         return std::nullopt;
-       }},
-      {"--script", "FILE    input script, - for standard input",
-       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
-         o.script = v;
-         return std::nullopt;
-       }},
-      {"--seconds", "S     run that long (with a script: at most that long)",
+      {"--assets", "DIR", "asset folder (default: the built asset pack)",
+       keepText<&HeadlessOptions::assets>()},
+      {"--store", "FILE", "settings file (default: a fresh temporary file)",
+       keepText<&HeadlessOptions::store>()},
+      {"--script", "FILE", "input script, - for standard input",
+       keepText<&HeadlessOptions::script>()},
+      {"--seconds", "S", "run that long (with a script: at most that long)",
        [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
          auto s = parseNumberText<double>(v);
-         if (!s || !std::isfinite(*s) || *s < 0 || *s > 1e6) {
+         if (!s || !std::isfinite(*s) || *s < 0 || *s > kMostSeconds) {
            return "--seconds needs a number of seconds from 0 to 1000000";
          }
          o.seconds = *s;
          return std::nullopt;
        }},
-      {"--fps", "N         frames per virtual second (default 60)",
+      {"--fps", "N", "frames per virtual second (default 60)",
        [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
          auto n = parseNumberText<int>(v);
-         if (!n || *n < 1 || *n > 1000) return "--fps needs a whole number from 1 to 1000";
+         if (!n || *n < 1 || *n > kMostFps) return "--fps needs a whole number from 1 to 1000";
          o.fps = *n;
          return std::nullopt;
        }},
-      {"--start", "NAME      show that screen in place of the title at once",
-       [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
-         o.start = v;
-         return std::nullopt;
-       }},
+      {"--start", "NAME", "show that screen in place of the title at once",
+       keepText<&HeadlessOptions::start>()},
   };
   return table;
 }
@@ -85,8 +95,16 @@ const std::vector<Flag>& flags() {
 }  // namespace
 
 std::string headlessUsage() {
+  std::size_t width = 0;
+  for (const Flag& flag : flags()) {
+    width = std::max(width, std::strlen(flag.name) + 1 + std::strlen(flag.value));
+  }
   std::string text = "usage: detective-headless [options]\n";
-  for (const Flag& flag : flags()) text += std::string("  ") + flag.name + " " + flag.help + "\n";
+  for (const Flag& flag : flags()) {
+    std::string call = std::string(flag.name) + " " + flag.value;
+    call.resize(width, ' ');
+    text += "  " + call + "  " + flag.help + "\n";
+  }
   return text;
 }
 
