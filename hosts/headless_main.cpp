@@ -29,33 +29,33 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << engine::headlessUsage();
-    return 0;
+    return engine::kExitRanToTheEnd;
   }
   std::string error;
   auto options = engine::parseHeadlessOptions(args, &error);
   if (!options) {
     std::cerr << "detective-headless: " << error << "\n" << engine::headlessUsage();
-    return 2;
+    return engine::kExitBadInput;
   }
   if (options->assets.empty()) options->assets = DETECTIVE_DEFAULT_ASSET_DIR;
   std::error_code ec;
   if (!std::filesystem::is_directory(options->assets, ec)) {
     std::cerr << "detective-headless: the asset folder \"" << options->assets.string()
               << "\" does not exist\n";
-    return 2;
+    return engine::kExitBadInput;
   }
   std::optional<std::string> script;
   if (options->script) {
     script = readScript(*options->script);
     if (!script) {
       std::cerr << "detective-headless: cannot read the script \"" << *options->script << "\"\n";
-      return 2;
+      return engine::kExitBadInput;
     }
   }
   try {
     return engine::runHeadless(*options, script, makeGameApplication, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "detective-headless: " << e.what() << "\n";
-    return 1;
+    return engine::kExitCouldNotStart;
   }
 }

@@ -18,6 +18,17 @@ std::string knownNames(const ScreenRegistry& registry) {
   return text.empty() ? "(none registered)" : text;
 }
 
+// A dump is many lines of one event: each carries the time, so the trace stays one event a line.
+void traceDump(const Trace& trace, const std::string& tree) {
+  std::size_t start = 0;
+  while (start < tree.size()) {
+    std::size_t end = tree.find('\n', start);
+    if (end == std::string::npos) end = tree.size();
+    trace.event("dump " + tree.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
@@ -28,7 +39,7 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
     commands = parseScript(*scriptText, &error);
     if (!commands) {
       err << error << "\n";
-      return 2;
+      return kExitBadInput;
     }
   }
 
@@ -48,17 +59,8 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
 
   std::optional<ScriptPlayer> player;
   if (commands) {
-    // A dump is many lines of one event: each carries the time, so the trace stays one event a
-    // line.
-    player.emplace(std::move(*commands), [&trace](const std::string& tree) {
-      std::size_t start = 0;
-      while (start < tree.size()) {
-        std::size_t end = tree.find('\n', start);
-        if (end == std::string::npos) end = tree.size();
-        trace.event("dump " + tree.substr(start, end - start));
-        start = end + 1;
-      }
-    });
+    player.emplace(std::move(*commands),
+                   [&trace](const std::string& tree) { traceDump(trace, tree); });
   }
 
   ScreenRegistry screens;
@@ -66,11 +68,11 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
   if (options.start && !screens.contains(*options.start)) {
     err << "unknown screen \"" << *options.start << "\"; known screens: " << knownNames(screens)
         << "\n";
-    return 2;
+    return kExitBadInput;
   }
   if (!session.start()) {
     err << "the game could not start\n";
-    return 1;
+    return kExitCouldNotStart;
   }
   if (options.start) director.replaceScene(screens.make(*options.start));
 
@@ -90,7 +92,7 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
   session.quit();
   trace.event("quit");
   trace.close();
-  return 0;
+  return kExitRanToTheEnd;
 }
 
 }  // namespace engine

@@ -9,10 +9,13 @@
 
 namespace engine {
 
+// The process exit codes of a headless run.
+inline constexpr int kExitRanToTheEnd = 0;
+inline constexpr int kExitCouldNotStart = 1;
+inline constexpr int kExitBadInput = 2;  // options, script line, unknown screen
+
 // Runs the game in virtual time and prints the trace to `out`; problems go to `err`. The script
-// text is already read (none: run for options.seconds). Returns the process exit code: 0 for a run
-// that ended normally, 1 when the game could not start, 2 for bad input (script line, unknown
-// screen).
+// text is already read (none: run for options.seconds). Returns one of the exit codes above.
 int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
                 const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err);
 
