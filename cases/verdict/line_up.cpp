@@ -46,12 +46,8 @@ void VerdictScene::touchesMoved(const engine::TouchSet& touches) {
 }
 
 void VerdictScene::touchesEnded(const engine::TouchSet& touches) {
-  if (!verdict::dragsPieces(table_)) {
-    Case_Scene::touchesEnded(touches);
-    return;
-  }
-  // The drag mini-games own this handler: capture only, no log line.
-  touchPoint = kit::captureTouch(touches);
+  // Capture and log like every case scene; the drag mini-games then judge the drop or the solve.
+  Case_Scene::touchesEnded(touches);
   if (miniGame_) miniGame_->touchEnded();
 }
 

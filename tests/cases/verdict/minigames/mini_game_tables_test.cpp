@@ -117,6 +117,15 @@ TEST_P(EveryThirdScene, BindsTheMiniGameOfItsKindWithRealPictures) {
   }
 }
 
+// The drag mini-games judge their drops after the point was captured and logged like in every
+// other case scene.
+TEST_P(EveryThirdScene, TouchEndedLogsThePointBeforeTheMiniGameRuns) {
+  ASSERT_NE(startCase(GetParam()), nullptr);
+  clearRecords();
+  tap(700, 500);
+  EXPECT_TRUE(logged("x==>700.000000,y==>500.000000"));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllCases, EveryThirdScene, ::testing::Range(1, 13), caseName);
 
 // A host whose frame names a design the case has no table for.
