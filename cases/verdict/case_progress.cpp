@@ -60,22 +60,26 @@ void applyRewardSteps(std::span<const RewardStep> steps, std::int32_t& first,
   }
 }
 
-void runStar3Reward(const VerdictTable& table) {
-  Set_reword_1 = 1;
-  applyRewardSteps(table.star3.steps, getRewords_1, getRewords_2);
-  getRewords_1 = storeAndReadBack(settings_keys::kGetRewords, getRewords_1);
-  logWithValue(table.star3.log, getRewords_1);
+namespace {
+
+// One rung: raise its flag, apply its steps, store the copy it moves, read it back, log, flush.
+void runRung(const RewardRung& rung, std::int32_t& flag, std::int32_t& copy) {
+  flag = 1;
+  applyRewardSteps(rung.steps, getRewords_1, getRewords_2);
+  copy = storeAndReadBack(settings_keys::kGetRewords, copy);
+  logWithValue(rung.log, copy);
   store().flush();
-  if (table.star3.logAgainAfterFlush) logWithValue(table.star3.log, getRewords_1);
+  if (rung.logAgainAfterFlush) logWithValue(rung.log, copy);
+}
+
+}  // namespace
+
+void runStar3Reward(const VerdictTable& table) {
+  runRung(table.star3, Set_reword_1, getRewords_1);
 }
 
 void runStar5Reward(const VerdictTable& table) {
-  Set_reword_2 = 1;
-  applyRewardSteps(table.star5.steps, getRewords_1, getRewords_2);
-  getRewords_2 = storeAndReadBack(settings_keys::kGetRewords, getRewords_2);
-  logWithValue(table.star5.log, getRewords_2);
-  store().flush();
-  if (table.star5.logAgainAfterFlush) logWithValue(table.star5.log, getRewords_2);
+  runRung(table.star5, Set_reword_2, getRewords_2);
 }
 
 }  // namespace verdict

@@ -65,30 +65,24 @@ bool VerdictScene::init() {
   }
   buildStageBackground();
   buildLineUpBackground();
-  switch (table_.miniGame.kind) {
-    case verdict::MiniGameKind::TargetJigsaw:
-      if (miniGame_) miniGame_->buildCentre();
-      buildSuspectsAndJail();
-      buildCluesAndArrests();
-      if (miniGame_) miniGame_->buildPieces();
-      buildParkedWrongPanel();
-      buildHud();
-      break;
-    case verdict::MiniGameKind::FingerprintScan:
-      if (miniGame_) miniGame_->buildCentre();
-      buildSuspectsAndJail();
-      buildCluesAndArrests();
-      buildParkedWrongPanel();
-      buildHud();
-      break;
-    case verdict::MiniGameKind::AssemblyPuzzle:
-      if (miniGame_) miniGame_->buildCentre();
-      buildParkedWrongPanel();
-      buildHudBars();
-      buildSuspectsAndJail();
-      buildCluesAndArrests();
-      buildHudControls();
-      break;
+  if (table_.miniGame.kind == verdict::MiniGameKind::AssemblyPuzzle) {
+    // The puzzle's pieces pass under the HUD bars, which come before the line-up here.
+    if (miniGame_) miniGame_->buildCentre();
+    buildParkedWrongPanel();
+    buildHudBars();
+    buildSuspectsAndJail();
+    buildCluesAndArrests();
+    buildHudControls();
+  } else {
+    if (miniGame_) miniGame_->buildCentre();
+    buildSuspectsAndJail();
+    buildCluesAndArrests();
+    // The jigsaw's pieces come after the line-up's nodes, so they draw over them.
+    if (miniGame_ && table_.miniGame.kind == verdict::MiniGameKind::TargetJigsaw) {
+      miniGame_->buildPieces();
+    }
+    buildParkedWrongPanel();
+    buildHud();
   }
   buildNextButtons();
 
