@@ -14,6 +14,14 @@ namespace {
 constexpr const char* kSoundOnPicture = "Level_Sound.png";
 constexpr const char* kSoundOffPicture = "Level_Mute.png";
 
+constexpr float kClockFontSize = 23;
+constexpr float kHudFontSize = 25;
+
+// The first and second scenes are searches: they have an object box, hints and the zero overlay.
+bool hasSearchParts(const kit::KitConfig& config) {
+  return config.family != kit::SceneFamily::Verdict;
+}
+
 // The case scenes' toggle sets the effects volume only; the title's sets the music's too.
 void showSoundSetting(engine::MenuItem* toggle) {
   kit::applySoundSetting(kit::SoundReach::EffectsOnly);
@@ -53,7 +61,6 @@ void Case_Scene::buildHud() {
 void Case_Scene::buildHudBars() {
   const kit::HudStyle& hud = config_.hud;
   const int z = hud.nodeZ;
-  const bool search = config_.family != kit::SceneFamily::Verdict;
   topBar = addDesignSprite("Top_Panal.png", {512, 625}, z);
   clockIcon = addDesignSprite("Time-Icon.png", {451, 625}, z);
   clockFrame = addDesignSprite("Small_panal.png", {511, 625}, z);
@@ -61,7 +68,7 @@ void Case_Scene::buildHudBars() {
   scoreIcon = addDesignSprite("Points.png", {865, 625}, z);
   scoreFrame = addDesignSprite("Small_panal.png", {970, 625}, z);
   soundFrame = addDesignSprite("Small_panal.png", {48, 625}, z);
-  if (search) {
+  if (hasSearchParts(config_)) {
     objectBox = addDesignSprite("Box.png", {512, 57}, hud.boxZ);
     hintButton = addDesignSprite("Hint-Button.png", kit::kHintButtonPoint, z);
   }
@@ -71,15 +78,14 @@ void Case_Scene::buildHudControls() {
   const kit::HudStyle& hud = config_.hud;
   const std::string font(hud.font);
   const int z = hud.nodeZ;
-  const bool search = config_.family != kit::SceneFamily::Verdict;
   pauseButton = addDesignSprite("Pause_Button.png", kit::kPauseButtonPoint, z);
-  timerLabel = addDesignLabel("00:00", font, 23, kit::kWhite, {510, 625}, z);
-  scoreLabel = addDesignLabel("0", font, 25, kit::kWhite, kit::kScoreLabelPoint, z);
-  if (search) {
-    zeroOverlay =
-        addDesignLabel("0", font, 25, kit::kWhite, kit::kScoreLabelPoint, hud.zeroOverlayZ);
+  timerLabel = addDesignLabel("00:00", font, kClockFontSize, kit::kWhite, {510, 625}, z);
+  scoreLabel = addDesignLabel("0", font, kHudFontSize, kit::kWhite, kit::kScoreLabelPoint, z);
+  if (hasSearchParts(config_)) {
+    zeroOverlay = addDesignLabel("0", font, kHudFontSize, kit::kWhite, kit::kScoreLabelPoint,
+                                 hud.zeroOverlayZ);
     zeroOverlay->setVisible(false);
-    hintCountLabel = addDesignLabel(" ", font, 25, kit::kBlue, {947, 82}, z);
+    hintCountLabel = addDesignLabel(" ", font, kHudFontSize, kit::kBlue, {947, 82}, z);
   }
 }
 
