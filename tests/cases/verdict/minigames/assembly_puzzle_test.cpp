@@ -313,6 +313,34 @@ TEST_P(ReceiptPuzzleTest, TheSolvedReceiptStaysOverTheLineUp) {
             drawIndex(*current(), current()->lineUp().background));
 }
 
+// The doubled receipt stays in the middle of the line-up, so a touch ending on it solves again:
+// 0.5 s later the first Next is back, even after the arrest parked it. Hidden pieces are still
+// picked up where they lie.
+TEST_P(ReceiptPuzzleTest, TheSolveRunsAgainOnTheDoubledReceiptInTheLineUp) {
+  const auto bare = bareCentrePoint();
+  const auto onOne = pointOn(1);
+  ASSERT_TRUE(bare && onOne);
+  tapAt(*bare);
+  advance(0.6);
+  tapAt(*onOne);
+  EXPECT_EQ(puzzle->selectedPiece(), 1);
+  EXPECT_FALSE(puzzle->piece(1)->isVisible());
+  advance(0.6);
+  tapAt(kNextDesignPoint);
+  frame();
+  for (engine::Point clue : verdict::kCluePoints) {
+    tapAt(clue);
+    frame();
+  }
+  const engine::Point arrest = verdict::kLeftArrestPoint;  // case 3's culprit stands left
+  ASSERT_TRUE(puzzle->centre()->boundingBox().contains(current()->at(arrest)));
+  tapAt(arrest);
+  ASSERT_TRUE(current()->arrestMade());
+  EXPECT_FALSE(firstNextPlaced()) << "the arrest parks it";
+  advance(0.6);
+  EXPECT_TRUE(firstNextPlaced());
+}
+
 INSTANTIATE_TEST_SUITE_P(Case3, ReceiptPuzzleTest, ::testing::Values(3), caseName);
 
 // The object rectangle follows the design space, so the puzzle stays solvable on a window far from
