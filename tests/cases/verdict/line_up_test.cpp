@@ -224,3 +224,42 @@ TEST_F(VerdictTest, CaseOnesFirstNextRepeatsTheLineUpOpening) {
 
 }  // namespace
 }  // namespace verdict_test
+
+namespace verdict_test {
+namespace {
+
+// Points, boxes and the park position all follow the window; a slip in any of them shows on a
+// window that is neither 1024 x 768 nor 4:3.
+class WideWindow : public EveryCase {};
+
+TEST_P(WideWindow, TheLineUpPlaysToTheSecondNext) {
+  useWindow(1280, 720);
+  VerdictScene* scene = startCase(GetParam());
+  EXPECT_EQ(scene->lineUp().firstNext->position(), (engine::Point{10000, 10000}));
+  reachCaseClose();
+  expectAt(*scene->lineUp().secondNext, verdict::kNextPoint, "second Next");
+  EXPECT_EQ(*scene->table().completionFlag, 1);
+  EXPECT_TRUE(isParked(*scene->wrongButtonSprite));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WideWindow, ::testing::Range(1, 13), caseName);
+
+TEST_F(VerdictTest, RestartFromThePausePopupStartsTheSceneAgainWithTheSameScore) {
+  score = 85;
+  VerdictScene* scene = startCase(6);
+  reachArrest();
+  tapAt(kit::kPauseButtonPoint);
+  scene->restartItem->activate();
+  advance(2.0);
+  VerdictScene* fresh = current();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh, scene);
+  EXPECT_EQ(runningName(), "Crime_Scene_6_3");
+  EXPECT_EQ(fresh->board().finalScore->string(), "85");
+  EXPECT_FALSE(fresh->clueFlag(2));
+  EXPECT_TRUE(isParked(*fresh->lineUp().clues[0]));
+  EXPECT_TRUE(fresh->isTouchEnabled());
+}
+
+}  // namespace
+}  // namespace verdict_test
