@@ -1,7 +1,6 @@
 // Frame and input costs of the engine core on scenes the size of the game's busiest screens.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "platform/engine/actions.h"
@@ -9,16 +8,22 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
+#include "platform/headless/temp_folder.h"
 
 namespace {
 
-std::unique_ptr<engine::Context> makeContext() {
+engine::ContextConfig configIn(const engine::TempFolder& folder) {
   engine::ContextConfig config;
-  const auto folder = std::filesystem::temp_directory_path() / "detective-engine-bench";
-  config.assetRoot = folder / "assets";
-  config.storeFile = folder / "store.json";
-  return std::make_unique<engine::Context>(std::move(config));
+  config.assetRoot = folder.path() / "assets";  // absent: every picture gets the placeholder size
+  config.storeFile = folder.path() / "settings.json";
+  return config;
 }
+
+// An engine of its own per benchmark, in a folder of its own.
+struct BenchEngine {
+  engine::TempFolder folder{"detective-engine-bench"};
+  engine::Context context{configIn(folder)};
+};
 
 // A layer that counts what it hears, so the dispatch cannot be optimised away.
 class CountingLayer : public engine::Layer {
@@ -30,16 +35,16 @@ class CountingLayer : public engine::Layer {
 
 // 400 nodes under one layer, 150 of them moving back and forth for ever.
 void BM_StepBusyScene(benchmark::State& state) {
-  auto context = makeContext();
+  BenchEngine bench;
+  engine::Context* context = &bench.context;
   auto scene = engine::Scene::create("Bench");
   auto* layer = scene->addChild(std::make_unique<engine::Layer>());
   for (int i = 0; i < 400; ++i) {
     auto* sprite = layer->addChild(engine::Sprite::create("Obj.png"), i % 7);
     sprite->setPosition(static_cast<float>(i % 32) * 30, static_cast<float>(i / 32) * 50);
     if (i % 8 < 3) {  // 150 of 400
-      sprite->runAction(engine::RepeatForever::create(
-          engine::Sequence::of(engine::MoveTo::create(0.5f, {500, 300}),
-                               engine::MoveTo::create(0.5f, {100, 100}))));
+      sprite->runAction(engine::RepeatForever::create(engine::Sequence::of(
+          engine::MoveTo::create(0.5f, {500, 300}), engine::MoveTo::create(0.5f, {100, 100}))));
     }
   }
   context->director().runWithScene(std::move(scene));
@@ -51,7 +56,8 @@ BENCHMARK(BM_StepBusyScene);
 
 // A tap that misses 20 menus of buttons and lands on the layer behind them.
 void BM_TouchThroughMenus(benchmark::State& state) {
-  auto context = makeContext();
+  BenchEngine bench;
+  engine::Context* context = &bench.context;
   auto scene = engine::Scene::create("Bench");
   auto* layer = scene->addChild(std::make_unique<CountingLayer>());
   layer->setTouchEnabled(true);

@@ -124,9 +124,10 @@ TEST_F(ContentNodes, ALayerInitialisesAndIgnoresInputByDefault) {
 #ifdef DETECTIVE_ASSET_DIR
 // The built asset pack: a real picture takes its size from its PNG header.
 TEST(TextureCacheWithAssets, APresentPictureHasItsOwnSizeAndNoPlaceholder) {
+  engine::TempFolder folder("engine-assets");
   engine::ContextConfig config;
   config.assetRoot = DETECTIVE_ASSET_DIR;
-  config.storeFile = std::filesystem::temp_directory_path() / "engine-assets-store.json";
+  config.storeFile = folder.path() / "settings.json";
   engine::Context context(std::move(config));
   auto arrow = engine::Sprite::create("Arrow.png");
   ASSERT_NE(arrow->texture(), nullptr);

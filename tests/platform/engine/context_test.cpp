@@ -22,7 +22,7 @@ TEST_F(Contexts, ANewContextIsCurrentAndPutsTheOldOneBack) {
   engine::Context* outer = &engine::context();
   EXPECT_EQ(outer, &ctx());
   {
-    engine::Context inner(quietConfig(std::filesystem::temp_directory_path() / "engine-inner"));
+    engine::Context inner(quietConfig(folder() / "inner"));
     EXPECT_EQ(&engine::context(), &inner);
     EXPECT_NE(&inner.director(), &ctx().director());
   }
@@ -31,9 +31,8 @@ TEST_F(Contexts, ANewContextIsCurrentAndPutsTheOldOneBack) {
 
 TEST_F(Contexts, ContextsMayEndOutOfOrder) {
   engine::Context* outer = &engine::context();
-  const auto folder = std::filesystem::temp_directory_path() / "engine-order";
-  auto middle = std::make_unique<engine::Context>(quietConfig(folder));
-  auto inner = std::make_unique<engine::Context>(quietConfig(folder));
+  auto middle = std::make_unique<engine::Context>(quietConfig(folder() / "middle"));
+  auto inner = std::make_unique<engine::Context>(quietConfig(folder() / "inner"));
   middle.reset();  // not the current one: inner must now fall back past it
   EXPECT_EQ(&engine::context(), inner.get());
   inner.reset();
@@ -56,19 +55,19 @@ class CountingDevice : public engine::NullAudioDevice {
 };
 
 TEST_F(Contexts, ServicesAreBuiltFromTheConfig) {
-  const auto folder = std::filesystem::temp_directory_path() / "engine-services";
+  const auto services = folder() / "services";
   int effects = 0;
-  engine::ContextConfig config = quietConfig(folder);
+  engine::ContextConfig config = quietConfig(services);
   config.audioDevice = std::make_unique<CountingDevice>(effects);
   engine::Context made(std::move(config));
-  EXPECT_EQ(made.assets().root(), folder / "none");
-  EXPECT_EQ(made.store().file(), folder / "store.json");
+  EXPECT_EQ(made.assets().root(), services / "none");
+  EXPECT_EQ(made.store().file(), services / "store.json");
   made.audio().playEffect("Correct.mp3");
   EXPECT_EQ(effects, 1) << "the configured device plays the sound";
 }
 
 TEST_F(Contexts, TheWindowSizeReachesTheDirector) {
-  engine::ContextConfig config = quietConfig(std::filesystem::temp_directory_path() / "engine-win");
+  engine::ContextConfig config = quietConfig(folder() / "window");
   config.windowSize = {800, 600};
   engine::Context small(std::move(config));
   EXPECT_EQ(small.director().winSize(), (engine::Size{800, 600}));
@@ -86,10 +85,10 @@ class Farewell : public engine::Node {
 };
 
 TEST(ContextTeardown, ScenesGoBeforeTheServices) {
+  engine::TempFolder folder("engine-teardown");
   std::vector<std::string> lines;
   {
-    engine::ContextConfig config =
-        quietConfig(std::filesystem::temp_directory_path() / "engine-teardown");
+    engine::ContextConfig config = quietConfig(folder.path());
     config.logSink = [&lines](std::string_view line) { lines.emplace_back(line); };
     engine::Context context(std::move(config));
     auto scene = engine::Scene::create("S");

@@ -11,6 +11,8 @@
 #include "platform/engine/context.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/headless/frame_clock.h"
+#include "platform/headless/temp_folder.h"
 
 namespace engine_test {
 
@@ -24,27 +26,18 @@ inline engine::Micros seconds(double s) {
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("engine-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
     engine::ContextConfig config;
-    config.assetRoot = folder_ / "assets";  // absent until a test writes an asset
-    config.storeFile = folder_ / "settings.json";
+    config.assetRoot = folder() / "assets";  // absent until a test writes an asset
+    config.storeFile = folder() / "settings.json";
     config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
     config.openURL = [this](const std::string& url) { urls_.push_back(url); };
     context_ = std::make_unique<engine::Context>(std::move(config));
-  }
-  ~EngineTest() override {
-    context_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   engine::Context& ctx() { return *context_; }
   engine::Director& director() { return context_->director(); }
 
-  // Makes a scene, lets `build` fill it, and runs it as the first scene.
+  // Makes an empty scene and runs it as the first scene.
   engine::Scene* runNewScene(const std::string& name = "Test") {
     auto scene = engine::Scene::create(name);
     engine::Scene* raw = scene.get();
@@ -52,12 +45,7 @@ class EngineTest : public ::testing::Test {
     return raw;
   }
 
-  void frame() {
-    ++frames_;
-    const engine::Micros next = frames_ * engine::kMicrosPerSecond / 60;
-    director().step(next - stepped_);
-    stepped_ = next;
-  }
+  void frame() { director().step(clock_.next()); }
   void frames(int count) {
     for (int i = 0; i < count; ++i) frame();
   }
@@ -66,28 +54,29 @@ class EngineTest : public ::testing::Test {
     const engine::Micros target = director().now() + engine::toMicros(seconds);
     while (director().now() < target) frame();
   }
-  // One step of an arbitrary length, outside the 1/60 s grid.
+  // One step of an arbitrary length, outside the 1/60 s grid (the next frame() stays on it).
   void step(double seconds) { director().step(engine::toMicros(seconds)); }
 
   void writeAsset(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(folder_ / "assets");
-    std::ofstream(folder_ / "assets" / name) << text;
+    std::filesystem::create_directories(folder() / "assets");
+    std::ofstream(folder() / "assets" / name) << text;
   }
+  // This test's own folder, removed after it.
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
   const std::vector<std::string>& logLines() const { return log_; }
-
-  // Shared event list for probes; it outlives the context, so nodes may write to it while torn
-  // down.
-  std::vector<std::string> events;
   const std::vector<std::string>& urls() const { return urls_; }
 
+  // Shared event list for probes. Declared before the context, so it outlives it and nodes may
+  // write to it while they are torn down.
+  std::vector<std::string> events;
+
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Context> context_;
+  engine::TempFolder folder_{"engine-test"};
   std::vector<std::string> log_;
   std::vector<std::string> urls_;
-  std::int64_t frames_ = 0;
-  engine::Micros stepped_ = 0;
+  engine::FrameClock clock_{60};
+  std::unique_ptr<engine::Context> context_;  // last: it goes first, before what it writes to
 };
 
 }  // namespace engine_test

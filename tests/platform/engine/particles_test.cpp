@@ -68,9 +68,8 @@ TEST(ParticleDescriptionParsing, ReadsEveryKeyItKnows) {
 }
 
 TEST(ParticleDescriptionParsing, ReadsTheShippedHintDescription) {
-  const std::filesystem::path repo =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-  std::ifstream in(repo / "assets" / "particles" / "hideen_obj_hint_partical.plist");
+  std::ifstream in(std::filesystem::path(DETECTIVE_SOURCE_DIR) / "assets" / "particles" /
+                   "hideen_obj_hint_partical.plist");
   if (!in) GTEST_SKIP() << "the asset source is not next to the tests";
   std::stringstream text;
   text << in.rdbuf();
