@@ -18,6 +18,22 @@ namespace {
 
 constexpr int kTouchId = 1;
 
+// The nodes of type T in the scene's tree, in draw order, that `matches` accepts.
+template <class T, class Match>
+std::vector<T*> matching(engine::Scene* scene, Match&& matches) {
+  std::vector<T*> found;
+  if (!scene) return found;
+  for (T* node : engine::collectInDrawOrder<T>(*scene)) {
+    if (matches(*node)) found.push_back(node);
+  }
+  return found;
+}
+
+template <class T>
+T* firstOf(const std::vector<T*>& nodes) {
+  return nodes.empty() ? nullptr : nodes.front();
+}
+
 }  // namespace
 
 GameTest::GameTest()
@@ -150,36 +166,25 @@ engine::Layer* GameTest::layer() {
 }
 
 std::vector<engine::Sprite*> GameTest::findAll(const std::string& picture) {
-  std::vector<engine::Sprite*> found;
-  if (engine::Scene* running = scene()) {
-    for (engine::Sprite* sprite : engine::collectInDrawOrder<engine::Sprite>(*running)) {
-      if (sprite->pictureName() == picture) found.push_back(sprite);
-    }
-  }
-  return found;
+  return matching<engine::Sprite>(scene(), [&picture](const engine::Sprite& sprite) {
+    return sprite.pictureName() == picture;
+  });
 }
 
 engine::Sprite* GameTest::find(const std::string& picture) {
-  auto found = findAll(picture);
-  return found.empty() ? nullptr : found.front();
+  return firstOf(findAll(picture));
 }
 
 engine::Label* GameTest::findLabel(const std::string& text) {
-  engine::Scene* running = scene();
-  if (!running) return nullptr;
-  for (engine::Label* label : engine::collectInDrawOrder<engine::Label>(*running)) {
-    if (label->string() == text) return label;
-  }
-  return nullptr;
+  return firstOf(matching<engine::Label>(
+      scene(), [&text](const engine::Label& label) { return label.string() == text; }));
 }
 
 engine::MenuItem* GameTest::findItem(const std::string& normalPicture) {
-  engine::Scene* running = scene();
-  if (!running) return nullptr;
-  for (engine::MenuItem* item : engine::collectInDrawOrder<engine::MenuItem>(*running)) {
-    if (item->normalImage() && item->normalImage()->pictureName() == normalPicture) return item;
-  }
-  return nullptr;
+  return firstOf(
+      matching<engine::MenuItem>(scene(), [&normalPicture](const engine::MenuItem& item) {
+        return item.normalImage() && item.normalImage()->pictureName() == normalPicture;
+      }));
 }
 
 engine::Point GameTest::designPosition(const engine::Node& node) {

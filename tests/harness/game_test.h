@@ -51,14 +51,12 @@ class GameTest : public ::testing::Test {
     return running<Screen>();
   }
 
-  // Time
-  // ------------------------------------------------------------------------------------------------
+  // Time -----------------------------------------------------------------------------------------
   void frame();                  // one frame of 1/60 s
   void advance(double seconds);  // whole frames until that much time has passed (rounded up)
   double now() const;            // virtual seconds since the context was made
 
-  // Input in design units (the 1024 x 768 design space scaled to the window)
-  // -------------------------------
+  // Input in design units (the 1024 x 768 design space scaled to the window) -------------------
   void tap(float designX, float designY);  // began, one frame, ended
   void touchDown(float designX, float designY);
   void touchMove(float designX, float designY);
@@ -68,8 +66,7 @@ class GameTest : public ::testing::Test {
   void background();
   void foreground();
 
-  // Looking at the running scene
-  // --------------------------------------------------------------------------
+  // Looking at the running scene -----------------------------------------------------------------
   engine::Scene* scene();
   engine::Layer* layer();  // the running scene's screen layer
   template <class L>
@@ -85,8 +82,7 @@ class GameTest : public ::testing::Test {
   engine::Point designPosition(const engine::Node& node);
   engine::Point toWindow(float designX, float designY);
 
-  // What the game did
-  // -------------------------------------------------------------------------------------
+  // What the game did ----------------------------------------------------------------------------
   const std::vector<engine::AudioCall>& audioCalls();
   // Files of the effects played since the last clearRecords(), in order.
   std::vector<std::string> effectsPlayed();
