@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/engine/geometry.h"
+#include "platform/host/design_space.h"
 
 namespace kit {
 
-// Every screen is laid out in a 1024 x 768 design space (origin bottom left, y up) and scaled to
-// the window at creation.
-inline constexpr float kDesignWidth = 1024;
-inline constexpr float kDesignHeight = 768;
+// Every screen is laid out in the 1024 x 768 design space (origin bottom left, y up) that the
+// hosts' scripts and scene dumps speak, and scaled to the window at creation.
+inline constexpr float kDesignWidth = engine::kDesignSize.width;
+inline constexpr float kDesignHeight = engine::kDesignSize.height;
 // Where full-screen pictures and centred panels stand.
 inline constexpr engine::Point kDesignCentre{kDesignWidth / 2, kDesignHeight / 2};
 
