@@ -139,6 +139,17 @@ TEST_P(Creation, StopsEarlierSoundAndLoopsTheSceneMusic) {
   ASSERT_NE(scene->soundItem, nullptr);
 }
 
+TEST_P(Creation, OnlyTheScanCasesLogTheEndOfATouch) {
+  VerdictScene* scene = startCase(GetParam());
+  clearRecords();
+  tap(200, 500);
+  const bool logs = std::any_of(logLines().begin(), logLines().end(),
+                                [](const std::string& line) { return line.starts_with("x==>"); });
+  // The drag mini-games own the touch-ended handler of cases 1, 3, 5, 7 and 9.
+  EXPECT_EQ(logs, scene->table().miniGame.kind == verdict::MiniGameKind::FingerprintScan);
+  EXPECT_NEAR(scene->touchPoint.x, 200, 0.01) << "the point is captured either way";
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Creation, ::testing::Range(1, 13), caseName);
 
 // Completion flags the cases share: a correct arrest in case 7 sets case 3's, in 11 and 12 case
