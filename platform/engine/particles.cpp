@@ -12,6 +12,13 @@ namespace engine {
 
 namespace {
 
+// A particle lives at least this long (seconds), so its age-to-life ratio stays defined.
+constexpr float kShortestLife = 0.001f;
+
+// Emitting counts whole particles; the tolerance keeps sixty frames of 1/60 s worth exactly one
+// second of particles despite rounding.
+constexpr double kWholeParticleTolerance = 1e-9;
+
 float lerp(float from, float to, float t) {
   return from + (to - from) * t;
 }
@@ -28,8 +35,8 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
   const std::optional<std::string> text = context().assets().readText(descriptionFile);
   std::string error;
   // A missing file is already reported by the catalog; only a broken one needs a line of its own.
+  // Either way the built-in look stays: a failed parse changes nothing.
   if (text && !parseParticleDescription(*text, description, &error)) {
-    description = ParticleDescription{};
     context().logger().printf("particles: \"%s\" is not readable (%s), using the built-in look",
                               descriptionFile.c_str(), error.c_str());
   }
@@ -71,7 +78,7 @@ void ParticleSystem::emitOne() {
   const ParticleDescription& d = description_;
   auto spread = [this](float variance) { return variance * (random01() * 2 - 1); };
   Particle p;
-  p.life = std::max(0.001f, d.lifespan + spread(d.lifespanVariance));
+  p.life = std::max(kShortestLife, d.lifespan + spread(d.lifespanVariance));
   const float angle = (d.angle + spread(d.angleVariance)) * std::numbers::pi_v<float> / 180;
   const float speed = d.speed + spread(d.speedVariance);
   p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
@@ -82,7 +89,8 @@ void ParticleSystem::emitOne() {
 }
 
 void ParticleSystem::advance(Micros dt) {
-  const float seconds = static_cast<float>(toSeconds(std::max<Micros>(dt, 0)));
+  const double exactSeconds = toSeconds(std::max<Micros>(dt, 0));
+  const auto seconds = static_cast<float>(exactSeconds);
   const ParticleDescription& d = description_;
   for (Particle& p : particles_) {
     p.age += seconds;
@@ -100,10 +108,9 @@ void ParticleSystem::advance(Micros dt) {
   elapsed_ += seconds;
   const int capacity = std::max(0, d.maxParticles);
   const double rate = d.lifespan > 0 ? capacity / static_cast<double>(d.lifespan) : capacity;
-  emitAccumulator_ += rate * toSeconds(std::max<Micros>(dt, 0));
-  // The tolerance keeps sixty frames of 1/60 s worth exactly one second of particles.
-  constexpr double kEpsilon = 1e-9;
-  while (emitAccumulator_ >= 1 - kEpsilon && static_cast<int>(particles_.size()) < capacity) {
+  emitAccumulator_ += rate * exactSeconds;
+  while (emitAccumulator_ >= 1 - kWholeParticleTolerance &&
+         static_cast<int>(particles_.size()) < capacity) {
     emitOne();
     emitAccumulator_ -= 1;
   }
