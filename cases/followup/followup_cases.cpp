@@ -2,9 +2,9 @@
 // of the evidence popup. The object and icon rows and the chains are in tables/.
 
 #include <array>
-#include <cstdio>
 
 #include "cases/followup/followup_table.h"
+#include "cases/search/case_number.h"
 
 namespace followup {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using search::WinRule;
 using search::ZeroRule;
 
-constexpr std::array<FollowupCase, 12> kCases{{
+constexpr std::array<FollowupCase, search::kCaseCount> kCases{{
     {.caseNumber = 1,
      .zeroHitMark = false,
      .globalRightCount = true,
@@ -176,11 +176,7 @@ constexpr std::array<FollowupCase, 12> kCases{{
 }  // namespace
 
 const FollowupCase& followupCase(int caseNumber) {
-  if (caseNumber < 1 || caseNumber > 12) {
-    std::fprintf(stderr, "followupCase: no case %d, using case 10\n", caseNumber);
-    caseNumber = 10;
-  }
-  return kCases[static_cast<std::size_t>(caseNumber - 1)];
+  return kCases[search::caseRow("followupCase", caseNumber, 10)];
 }
 
 }  // namespace followup

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cases/search/case_number.h"
+
 namespace followup {
 
 search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows& rows) {
@@ -47,15 +49,15 @@ search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows&
 }
 
 const search::SearchTable& followupSearchTable(int caseNumber) {
-  static const std::array<search::SearchTable, 12> kTables = [] {
-    std::array<search::SearchTable, 12> tables{};
-    for (int n = 1; n <= 12; ++n) {
+  using Tables = std::array<search::SearchTable, search::kCaseCount>;
+  static const Tables kTables = [] {
+    Tables tables{};
+    for (int n = 1; n <= search::kCaseCount; ++n) {
       tables[static_cast<std::size_t>(n - 1)] = searchTableFor(followupCase(n), followupRows(n));
     }
     return tables;
   }();
-  const int n = followupCase(caseNumber).caseNumber;
-  return kTables[static_cast<std::size_t>(n - 1)];
+  return kTables[search::caseRow("followupSearchTable", caseNumber, 10)];
 }
 
 }  // namespace followup

@@ -1,9 +1,9 @@
 #pragma once
 
 // Data of one case's first scene. The search family class builds and judges every first scene from
-// one of these; nothing case-specific lives in code. Tables are plain aggregates filled with
-// designated initializers, so a case only writes the fields where it differs from the defaults
-// below.
+// one of these; nothing that differs between cases lives in code. Tables are plain aggregates
+// filled with designated initializers, so a case only writes the fields where it differs from the
+// defaults below.
 //
 // Ownership of the table files:
 //   tables/case_N.cpp      the layout of case N: `extern const SearchTable kSearchCaseN`

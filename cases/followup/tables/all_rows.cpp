@@ -1,9 +1,8 @@
 // Maps a case number onto its second-scene rows. Each kFollowupRowsN is defined in
 // tables/case_N_2.cpp.
 
-#include <cstdio>
-
 #include "cases/followup/followup_table.h"
+#include "cases/search/case_number.h"
 
 namespace followup {
 
@@ -26,11 +25,7 @@ const FollowupRows& followupRows(int caseNumber) {
       &kFollowupRows5, &kFollowupRows6,  &kFollowupRows7,  &kFollowupRows8,
       &kFollowupRows9, &kFollowupRows10, &kFollowupRows11, &kFollowupRows12,
   };
-  if (caseNumber < 1 || caseNumber > 12) {
-    std::fprintf(stderr, "followupRows: no case %d, using case 10\n", caseNumber);
-    caseNumber = 10;
-  }
-  return *kRows[caseNumber - 1];
+  return *kRows[search::caseRow("followupRows", caseNumber, 10)];
 }
 
 }  // namespace followup

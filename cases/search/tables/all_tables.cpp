@@ -2,8 +2,7 @@
 //   extern const SearchTable kSearchCaseN;
 //   const SearchTable kSearchCaseN{.caseNumber = N, ...};
 
-#include <cstdio>
-
+#include "cases/search/case_number.h"
 #include "cases/search/search_table.h"
 
 namespace search {
@@ -26,11 +25,7 @@ const SearchTable& searchTable(int caseNumber) {
       &kSearchCase1, &kSearchCase2, &kSearchCase3, &kSearchCase4,  &kSearchCase5,  &kSearchCase6,
       &kSearchCase7, &kSearchCase8, &kSearchCase9, &kSearchCase10, &kSearchCase11, &kSearchCase12,
   };
-  if (caseNumber < 1 || caseNumber > 12) {
-    std::fprintf(stderr, "searchTable: no case %d, using case 7\n", caseNumber);
-    caseNumber = 7;
-  }
-  return *kTables[caseNumber - 1];
+  return *kTables[caseRow("searchTable", caseNumber, 7)];
 }
 
 }  // namespace search

@@ -1,14 +1,13 @@
 // The five chain slots of every first scene, slot 1 (left) to 5 (right). Slot order is the order
 // in which the judge tests the blocks and in which a hint looks for the next unfound object.
 
-#include <cstdio>
-
+#include "cases/search/case_number.h"
 #include "cases/search/search_table.h"
 
 namespace search {
 namespace {
 
-constexpr std::array<ChainTable, 12> kChains{{
+constexpr std::array<ChainTable, kCaseCount> kChains{{
     // Case 1.
     {{
         {"Real_Crew_Object_1.png", "Crew_Object_1.png", "Real_Object_4.png", "Panel_Object_4.png"},
@@ -125,11 +124,7 @@ constexpr std::array<ChainTable, 12> kChains{{
 }  // namespace
 
 const ChainTable& searchChains(int caseNumber) {
-  if (caseNumber < 1 || caseNumber > 12) {
-    std::fprintf(stderr, "searchChains: no case %d, using case 7\n", caseNumber);
-    caseNumber = 7;
-  }
-  return kChains[static_cast<std::size_t>(caseNumber - 1)];
+  return kChains[caseRow("searchChains", caseNumber, 7)];
 }
 
 }  // namespace search

@@ -1,0 +1,15 @@
+#include "cases/search/case_number.h"
+
+#include <cstdio>
+
+namespace search {
+
+std::size_t caseRow(const char* lookup, int caseNumber, int fallbackCase) {
+  if (caseNumber < 1 || caseNumber > kCaseCount) {
+    std::fprintf(stderr, "%s: no case %d, using case %d\n", lookup, caseNumber, fallbackCase);
+    caseNumber = fallbackCase;
+  }
+  return static_cast<std::size_t>(caseNumber - 1);
+}
+
+}  // namespace search
