@@ -9,7 +9,21 @@
 namespace verdict_test {
 namespace {
 
-class LineUp : public EveryCase {};
+class LineUp : public EveryCase {
+ protected:
+  // The wrong suspect arrested, the wrong panel up, records cleared.
+  VerdictScene* startAtWrongPanel() {
+    VerdictScene* scene = startCase(GetParam());
+    reachArrest();
+    tapArrest(other(scene->table().culprit));
+    clearRecords();
+    return scene;
+  }
+  std::vector<std::string> expectedAdCalls() {
+    return current()->table().adHooks ? std::vector<std::string>{adUnitId()}
+                                      : std::vector<std::string>{};
+  }
+};
 
 TEST_P(LineUp, FirstNextCannotBeHitBeforeTheMiniGameEnds) {
   VerdictScene* scene = startCase(GetParam());
@@ -144,14 +158,10 @@ TEST_P(LineUp, TheFirstArrestEndsTheLineUp) {
 }
 
 TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
-  VerdictScene* scene = startCase(GetParam());
+  VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
-  reachArrest();
-  tapArrest(other(table.culprit));
-  clearRecords();
   tapAt(verdict::kWrongButtonPoint);
-  EXPECT_EQ(urls(),
-            table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{});
+  EXPECT_EQ(urls(), expectedAdCalls());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   advance(1.5);
   const std::string expected = table.retry == verdict::Retry::SameScene
@@ -168,14 +178,10 @@ TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
 }
 
 TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
-  VerdictScene* scene = startCase(GetParam());
+  VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
-  reachArrest();
-  tapArrest(other(table.culprit));
-  clearRecords();
   tapAt(kit::kPauseButtonPoint);
-  EXPECT_EQ(urls(),
-            table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{});
+  EXPECT_EQ(urls(), expectedAdCalls());
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
