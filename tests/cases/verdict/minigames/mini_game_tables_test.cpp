@@ -123,8 +123,8 @@ TEST_P(EveryThirdScene, OnlyTheScanCasesLogTheTouchEndedPoint) {
   ASSERT_NE(startCase(GetParam()), nullptr);
   clearRecords();
   tap(700, 500);
-  const bool drags = GetParam() == 1 || GetParam() == 3 || GetParam() == 5 || GetParam() == 7 ||
-                     GetParam() == 9;
+  const bool drags =
+      GetParam() == 1 || GetParam() == 3 || GetParam() == 5 || GetParam() == 7 || GetParam() == 9;
   EXPECT_EQ(logged("x==>700.000000,y==>500.000000"), !drags);
 }
 
