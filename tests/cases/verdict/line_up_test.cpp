@@ -19,9 +19,8 @@ class LineUp : public EveryCase {
     clearRecords();
     return scene;
   }
-  std::vector<std::string> expectedAdCalls() {
-    return current()->table().adHooks ? std::vector<std::string>{adUnitId()}
-                                      : std::vector<std::string>{};
+  static std::vector<std::string> expectedAdCalls(const verdict::VerdictTable& table) {
+    return table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{};
   }
 };
 
@@ -161,7 +160,7 @@ TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
   VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
   tapAt(verdict::kWrongButtonPoint);
-  EXPECT_EQ(urls(), expectedAdCalls());
+  EXPECT_EQ(urls(), expectedAdCalls(table));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   advance(1.5);
   const std::string expected = table.retry == verdict::Retry::SameScene
@@ -181,7 +180,7 @@ TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
   VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
   tapAt(kit::kPauseButtonPoint);
-  EXPECT_EQ(urls(), expectedAdCalls());
+  EXPECT_EQ(urls(), expectedAdCalls(table));
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
