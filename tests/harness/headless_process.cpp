@@ -25,7 +25,7 @@ std::vector<TraceLine> HeadlessRun::trace() const {
 
 std::optional<TraceLine> HeadlessRun::first(const std::string& prefix, double after) const {
   for (const TraceLine& line : trace()) {
-    if (line.time >= after && line.event.rfind(prefix, 0) == 0) return line;
+    if (line.time >= after && line.event.starts_with(prefix)) return line;
   }
   return std::nullopt;
 }

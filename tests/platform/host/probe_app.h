@@ -34,8 +34,9 @@ class ProbeLayer : public engine::Layer {
 std::unique_ptr<engine::Scene> makeProbeScene(const std::string& name,
                                               std::shared_ptr<ProbeRecord> record);
 
-// Starts with the probe scene "Probe"; background counts itself in the store ("Backgrounds") the
-// way the game saves its progress there; Back ends the engine when `backEnds` is set.
+// Starts with the probe scene "Probe" (or fails to start when told so); background counts itself
+// in the store ("Backgrounds") the way the game saves its progress there; Back on the probe screen
+// ends the engine. Registers one more screen, "Other", for --start.
 class ProbeApp : public engine::Application {
  public:
   explicit ProbeApp(std::shared_ptr<ProbeRecord> record, bool startSucceeds = true)
