@@ -199,5 +199,15 @@ TEST_F(FingerprintScanWideWindowTest, ThePulseFollowsTheXScaleOnBothAxes) {
   EXPECT_NEAR(object->scaleY(), 2, 0.05);
 }
 
+TEST_F(FingerprintScanWideWindowTest, TheBarSweepsBetweenItsDesignPoints) {
+  useWindow(2048, 768);
+  ASSERT_NE(startCase(2), nullptr);
+  auto* scan = game<verdict::FingerprintScan>();
+  ASSERT_NE(scan, nullptr);
+  advance(2.0 - 1.0 / 60);  // the bottom of the first pass
+  EXPECT_NEAR(designOf(scan->node(Part::Bar)).y, 360, 1);
+  EXPECT_NEAR(designOf(scan->node(Part::Bar)).x, 642, 0.1);
+}
+
 }  // namespace
 }  // namespace minigame_test

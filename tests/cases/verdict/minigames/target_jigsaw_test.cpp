@@ -279,5 +279,31 @@ TEST_P(TargetJigsawTest, InTheLineUpEveryTouchEndCompletesAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Jigsaws, TargetJigsawTest, ::testing::ValuesIn(kJigsawCases), caseName);
 
+// On a window whose scales differ, homes, drops and the Next point all follow the design space.
+class TargetJigsawWideWindowTest : public MiniGameTest,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(TargetJigsawWideWindowTest, PlaysToTheFirstNextOnAWideWindow) {
+  useWindow(2048, 768);
+  ASSERT_NE(startCase(GetParam()), nullptr);
+  auto* jigsaw = game<verdict::TargetJigsaw>();
+  ASSERT_NE(jigsaw, nullptr);
+  const auto& rows = verdict::jigsawTable(GetParam())->pieces;
+
+  dragFromTo(rows[0].home, {512, 150});
+  advance(0.6);
+  EXPECT_TRUE(near(designOf(jigsaw->pieces()[0]), rows[0].home)) << "glided somewhere else";
+
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    dragFromTo(rows[i].home, rows[i].target);
+    advance(0.6);
+    EXPECT_TRUE(jigsaw->isPlaced(i)) << "piece " << i + 1;
+  }
+  EXPECT_TRUE(firstNextPlaced());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jigsaws, TargetJigsawWideWindowTest, ::testing::ValuesIn(kJigsawCases),
+                         caseName);
+
 }  // namespace
 }  // namespace minigame_test
