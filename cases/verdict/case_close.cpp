@@ -66,8 +66,12 @@ void VerdictScene::Scorbord() {
   board_.board->setVisible(true);
   board_.finalScore->setVisible(true);
   // A score of 0 or less never meets the counter, which would count on past every tier and hand
-  // out all five stars, their hints and rewards for nothing: the board shows the score as it is.
-  if (score <= 0) return;
+  // out all five stars, their hints and rewards for nothing: the board shows the score as it is,
+  // and takes no taps, as it would from its first star on.
+  if (score <= 0) {
+    setTouchEnabled(false);
+    return;
+  }
   schedule(&VerdictScene::call_update, kCountUpInterval);
 }
 

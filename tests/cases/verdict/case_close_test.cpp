@@ -216,6 +216,7 @@ TEST_F(CountUp, ScoreOfZeroOrLessShowsAsItIsAndEarnsNothing) {
     EXPECT_EQ(starsShown(*scene), 0);
     EXPECT_EQ(HINTS, kHintsAtLoad);
     EXPECT_EQ(Set_reword_1, 0);
+    EXPECT_FALSE(scene->isTouchEnabled()) << "no second close over the board";
     advance(11.0);
     EXPECT_EQ(runningName(), "Map_View") << "the way home still runs";
   }
