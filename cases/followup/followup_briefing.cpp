@@ -22,7 +22,7 @@ void FollowupScene::buildBriefing() {
   talkBar_ = addDesignSprite("Talk_Bar.png", {kTalkBarX, data_.talkBarY}, kTalkBarZ);
   buildTalkCharacter();
   startOfficerTalk();
-  crimePicture_ = addDesignSprite("Crime_Bg.png", {512, 384}, 0);
+  crimePicture_ = addDesignSprite("Crime_Bg.png", kit::kDesignCentre, 0);
   officer_ = addDesignSprite("Officer-new-1.png", kOfficerPoint, 0);
   casePicture_ =
       addDesignSprite("Case_" + std::to_string(data_.caseNumber) + ".png", kCasePicturePoint, 0);

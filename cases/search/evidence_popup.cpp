@@ -1,5 +1,6 @@
 #include "cases/search/evidence_popup.h"
 
+#include "kit/design_space.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
@@ -44,10 +45,10 @@ void EvidencePopup::shrinkAway() const {
 EvidencePopup buildEvidencePopup(engine::Layer& layer, const EvidenceLayout& layout, float scaleX,
                                  float scaleY, std::function<void()> onActive) {
   EvidencePopup popup;
-  popup.backdrop =
-      addPicture(layer, "Tra_Bg.png", 512 * scaleX, 384 * scaleY, scaleX, scaleY, kBackdropZ);
-  popup.panel =
-      addPicture(layer, "Pop-up_Panal.png", 512 * scaleX, 384 * scaleY, scaleX, scaleY, kPopupZ);
+  popup.backdrop = addPicture(layer, "Tra_Bg.png", kit::kDesignCentre.x * scaleX,
+                              kit::kDesignCentre.y * scaleY, scaleX, scaleY, kBackdropZ);
+  popup.panel = addPicture(layer, "Pop-up_Panal.png", kit::kDesignCentre.x * scaleX,
+                           kit::kDesignCentre.y * scaleY, scaleX, scaleY, kPopupZ);
   popup.title =
       addPicture(layer, "Evidence.png", 514 * scaleX, 528 * scaleY, scaleX, scaleY, kPopupZ);
   const float a = layout.pictureScale;

@@ -1,5 +1,6 @@
 #include "cases/search/investigation_screen.h"
 
+#include "kit/design_space.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
@@ -30,7 +31,8 @@ InvestigationScreen buildInvestigationScreen(engine::Layer& layer,
                                              const InvestigationLayout& layout, float scaleX,
                                              float scaleY) {
   InvestigationScreen screen;
-  screen.background = addPicture(layer, "inv_bg.png", 512, 384, scaleX, scaleY);
+  screen.background =
+      addPicture(layer, "inv_bg.png", kit::kDesignCentre.x, kit::kDesignCentre.y, scaleX, scaleY);
   screen.panel = addPicture(layer, "Popup_panal.png", 512, 450, scaleX, scaleY);
   screen.operation = addPicture(layer, "Operation_Image.png", 512, 450, scaleX, scaleY);
   screen.frame = addPicture(layer, "Pana.png", 515, 172, scaleX, scaleY);

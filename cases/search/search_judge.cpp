@@ -13,11 +13,6 @@ constexpr float kPopStepSeconds = 0.3f;
 constexpr float kPopScale = 1.3f;
 }  // namespace
 
-bool insidePlayBand(engine::Point window, float scaleX, float scaleY) {
-  return window.x > 0 && window.x < 1024 * scaleX && window.y > 90 * scaleY &&
-         window.y < 590 * scaleY;
-}
-
 void SearchJudge::judge(engine::Point touch) {
   if (zeroRuleHolds()) hooks_.showZeroOverlay();
 
@@ -28,7 +23,7 @@ void SearchJudge::judge(engine::Point touch) {
   if (board_.pauseButton && board_.pauseButton->boundingBox().contains(touch)) {
     hooks_.pausePressed();
   }
-  if (!insidePlayBand(touch, board_.scaleX, board_.scaleY)) return;
+  if (!board_.space.inPlayBand(touch)) return;
 
   for (int slot = 0; slot < kSlots; ++slot) firstTierBlock(slot, touch);
   for (int slot = 0; slot < kSlots; ++slot) followUpBlock(slot, touch);
@@ -62,8 +57,8 @@ bool SearchJudge::findable(const engine::Node* object, engine::Point touch) cons
 
 void SearchJudge::playFindPop(engine::Node& object) const {
   object.runAction(
-      engine::Sequence::of(engine::ScaleTo::create(kPopStepSeconds, kPopScale * board_.scaleX,
-                                                   kPopScale * board_.scaleY),
+      engine::Sequence::of(engine::ScaleTo::create(kPopStepSeconds, kPopScale * board_.space.scaleX,
+                                                   kPopScale * board_.space.scaleY),
                            engine::ScaleTo::create(kPopStepSeconds, 0.0f, 0.0f)));
 }
 

@@ -11,6 +11,7 @@
 
 #include "cases/search/chain_model.h"
 #include "cases/search/search_table.h"
+#include "kit/design_space.h"
 #include "platform/engine/geometry.h"
 
 namespace engine {
@@ -39,18 +40,14 @@ class JudgeHooks {
   virtual void searchWon() = 0;        // right count reached ten
 };
 
-// What a judge looks at: the window scale for the play band and the find pop, the two bottom-bar
-// buttons, and the chain sprites in slot order.
+// What a judge looks at: the window's design space for the play band and the find pop, the two
+// bottom-bar buttons, and the chain sprites in slot order.
 struct JudgeBoard {
-  float scaleX = 1;
-  float scaleY = 1;
+  kit::DesignSpace space{};
   const engine::Node* hintButton = nullptr;
   const engine::Node* pauseButton = nullptr;
   std::array<ChainSprites, kSlots> slots{};
 };
-
-// Window-coordinate test of the play band (all bounds exclusive).
-bool insidePlayBand(engine::Point window, float scaleX, float scaleY);
 
 class SearchJudge {
  public:

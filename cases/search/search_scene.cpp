@@ -91,11 +91,11 @@ void SearchScene::resetSearchState() {
 }
 
 void SearchScene::buildBackground() {
-  background_ = addDesignSprite(std::string(table_.background), {512, 384}, 0);
+  background_ = addDesignSprite(std::string(table_.background), kit::kDesignCentre, 0);
 }
 
 void SearchScene::buildOverlay() {
-  overlay_ = addDesignSprite(std::string(table_.overlay), {512, 384}, table_.overlayZ);
+  overlay_ = addDesignSprite(std::string(table_.overlay), kit::kDesignCentre, table_.overlayZ);
 }
 
 engine::Sprite* SearchScene::addRow(engine::Node& parent, const search::Row& row, int z) {
@@ -155,8 +155,7 @@ void SearchScene::buildIcons() {
 
 void SearchScene::resolveChains() {
   search::JudgeBoard board;
-  board.scaleX = scaleX;
-  board.scaleY = scaleY;
+  board.space = designSpace();
   board.hintButton = hintButton;
   board.pauseButton = pauseButton;
   for (std::size_t slot = 0; slot < chainTable_.size(); ++slot) {

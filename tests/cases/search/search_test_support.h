@@ -49,7 +49,14 @@ inline const search::Row* iconRow(const search::SearchTable& table, std::string_
 // The design point a player taps to find an object: its table point, moved just inside the play
 // band when the centre lies outside it (only the part inside the band can be found).
 inline engine::Point tapPoint(const search::Row& row) {
-  return {std::clamp(row.x, 1.0f, 1023.0f), std::clamp(row.y, 91.0f, 589.0f)};
+  return {std::clamp(row.x, kit::kPlayBandLeft + 1, kit::kPlayBandRight - 1),
+          std::clamp(row.y, kit::kPlayBandBottom + 1, kit::kPlayBandTop - 1)};
+}
+
+// Whether a design point lies more than one unit inside the play band.
+inline bool wellInsidePlayBand(engine::Point design) {
+  return design.x > kit::kPlayBandLeft + 1 && design.x < kit::kPlayBandRight - 1 &&
+         design.y > kit::kPlayBandBottom + 1 && design.y < kit::kPlayBandTop - 1;
 }
 
 class SearchTest : public harness::GameTest {
@@ -127,7 +134,7 @@ class SearchTest : public harness::GameTest {
         const engine::Point design{
             (box.minX() + box.size.width * static_cast<float>(ix) / 8) / sx,
             (box.minY() + box.size.height * static_cast<float>(iy) / 8) / sy};
-        if (design.x <= 1 || design.x >= 1023 || design.y <= 91 || design.y >= 589) continue;
+        if (!wellInsidePlayBand(design)) continue;
         if (findableAt(design) == 0) return design;
       }
     }
