@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/scene.h"
 
@@ -12,6 +13,17 @@ class ScreenRegistry;
 // (game/), so the scene kit can send the player home without including the title or map screens.
 std::unique_ptr<engine::Scene> makeTitleScene();
 std::unique_ptr<engine::Scene> makeCaseMapScene();
+
+// The first scene of each case, as the case map launches it.
+using SceneFactory = std::unique_ptr<engine::Scene> (*)();
+struct FirstSceneEntry {
+  std::string_view name;
+  SceneFactory make;
+};
+// Case 1 to 12; none for any other number.
+const FirstSceneEntry* firstScene(int caseNumber);
+// A new scene of the case's first scene, or none when the number is not a case.
+std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber);
 
 // Every screen by its class name, for a host's `--start NAME`.
 void registerGameScreens(engine::ScreenRegistry& registry);

@@ -4,10 +4,10 @@
 
 #include "app/screen_links.h"
 
+#include <array>
 #include <string>
 
 #include "cases/search/crime_scenes.h"
-#include "cases/search/first_scene_registry.h"
 #include "map/map_view.h"
 #include "platform/host/screen_registry.h"
 #include "title/hello_world.h"
@@ -22,6 +22,26 @@ std::unique_ptr<engine::Scene> makeCaseMapScene() {
 
 namespace {
 
+template <class Screen>
+constexpr FirstSceneEntry entry() {
+  return {Screen::kSceneName, &Screen::scene};
+}
+
+constexpr std::array<FirstSceneEntry, 12> kFirstScenes{{
+    entry<Crime_Scene_1>(),
+    entry<Crime_Scene_2>(),
+    entry<Crime_Scene_3>(),
+    entry<Crime_Scene_4>(),
+    entry<Crime_Scene_5>(),
+    entry<Crime_Scene_6>(),
+    entry<Crime_Scene_7>(),
+    entry<Crime_Scene_8>(),
+    entry<Crime_Scene_9>(),
+    entry<Crime_Scene_10>(),
+    entry<Crime_Scene_11>(),
+    entry<Crime_Scene_12>(),
+}};
+
 template <class... Screens>
 void addScreens(engine::ScreenRegistry& registry) {
   (registry.add(std::string(Screens::kSceneName), &Screens::scene), ...);
@@ -29,9 +49,20 @@ void addScreens(engine::ScreenRegistry& registry) {
 
 }  // namespace
 
+const FirstSceneEntry* firstScene(int caseNumber) {
+  if (caseNumber < 1 || caseNumber > static_cast<int>(kFirstScenes.size())) return nullptr;
+  return &kFirstScenes[static_cast<std::size_t>(caseNumber - 1)];
+}
+
+std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber) {
+  const FirstSceneEntry* found = firstScene(caseNumber);
+  return found ? found->make() : nullptr;
+}
+
 void registerGameScreens(engine::ScreenRegistry& registry) {
   addScreens<HelloWorld, Map_View>(registry);
-  registerFirstScenes(registry);
+  for (const FirstSceneEntry& first : kFirstScenes)
+    registry.add(std::string(first.name), first.make);
   addScreens<Crime_Scene_1_2, Crime_Scene_2_2, Crime_Scene_3_2, Crime_Scene_4_2, Crime_Scene_5_2,
              Crime_Scene_6_2, Crime_Scene_7_2, Crime_Scene_8_2, Crime_Scene_9_2, Crime_Scene_10_2,
              Crime_Scene_11_2, Crime_Scene_12_2>(registry);

@@ -5,7 +5,7 @@
 #include "kit/officer_talk.h"
 #include "kit/sounds.h"
 #include "map/case_briefing_layout.h"
-#include "map/case_launch.h"
+#include "app/screen_links.h"
 #include "map/map_layout.h"
 #include "map/map_view.h"
 #include "platform/engine/actions.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "map/case_launch.h"
+#include "app/screen_links.h"
 #include "map_test_support.h"
 
 namespace {

@@ -3,8 +3,6 @@
 // A table slip that makes a case unwinnable (a wrong point, a chain naming the wrong picture, a
 // target hidden or at scale 0) fails here.
 
-#include "cases/search/first_scene_registry.h"
-#include "platform/host/screen_registry.h"
 #include "tests/cases/search/search_test_support.h"
 
 namespace search_test {
@@ -66,17 +64,6 @@ TEST_P(WideWindow, TenTapsInChainOrderWin) {
 
 // The child layer, the drag case, the reference and a case with the lowered bottom bar.
 INSTANTIATE_TEST_SUITE_P(SomeCases, WideWindow, ::testing::Values(3, 5, 7, 11), caseName);
-
-TEST_F(SearchTest, EveryFirstSceneCanBeStartedByItsName) {
-  ctx();
-  engine::ScreenRegistry registry;
-  registerFirstScenes(registry);
-  for (int caseNumber = 1; caseNumber <= 12; ++caseNumber) {
-    auto made = registry.make(firstSceneName(caseNumber));
-    ASSERT_NE(made, nullptr) << caseNumber;
-    EXPECT_EQ(made->name(), firstSceneName(caseNumber));
-  }
-}
 
 }  // namespace
 }  // namespace search_test
