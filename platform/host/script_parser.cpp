@@ -10,13 +10,18 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-// How each command reads: its word, how many numbers it takes (min..max) and how they land.
+// How each command reads: its word and how many numbers it takes (min..max); applyNumbers says
+// where they land.
 struct Grammar {
   std::string_view word;
   Kind kind;
   std::size_t minNumbers;
   std::size_t maxNumbers;
 };
+
+// Bounds that keep a mistyped number from stalling a run.
+constexpr double kMostDragSteps = 100000;
+constexpr double kMostWaitSeconds = 1e6;
 
 constexpr Grammar kGrammar[] = {
     {"tap", Kind::Tap, 2, 2},
@@ -73,14 +78,14 @@ std::optional<std::string> applyNumbers(ScriptCommand& command, const std::vecto
       command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
       command.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
       if (n.size() == 5) {
-        if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
+        if (n[4] < 1 || n[4] > kMostDragSteps || n[4] != std::floor(n[4])) {
           return "drag steps must be a whole number from 1 to 100000";
         }
         command.steps = static_cast<int>(n[4]);
       }
       return std::nullopt;
     case Kind::Wait:
-      if (n[0] < 0 || n[0] > 1e6) return "wait needs seconds from 0 to 1000000";
+      if (n[0] < 0 || n[0] > kMostWaitSeconds) return "wait needs seconds from 0 to 1000000";
       command.seconds = n[0];
       return std::nullopt;
     default:
