@@ -29,6 +29,25 @@ void traceDump(const Trace& trace, const std::string& tree) {
   }
 }
 
+// Steps virtual frames until the game ends, the script is played out or the time is up.
+void runFrames(HostSession& session, std::optional<ScriptPlayer>& player,
+               const HeadlessOptions& options) {
+  const Director& director = session.context().director();
+  FrameClock clock(options.fps);
+  const std::optional<Micros> limit =
+      options.seconds ? std::optional<Micros>(toMicros(*options.seconds)) : std::nullopt;
+  while (!session.ended()) {
+    if (limit && director.now() >= *limit) return;
+    const Micros frame = clock.next();
+    if (player) {
+      player->beforeFrame(session, frame);
+      if (player->quitRequested() || session.ended()) return;
+    }
+    session.frame(frame);
+    if (player && player->finished()) return;
+  }
+}
+
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
@@ -55,7 +74,6 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
   config.openURL = trace.urlSink();
   HostSession session(std::move(config), makeApp);
   trace.attach(session.context());
-  Director& director = session.context().director();
 
   std::optional<ScriptPlayer> player;
   if (commands) {
@@ -74,21 +92,9 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
     err << "the game could not start\n";
     return kExitCouldNotStart;
   }
-  if (options.start) director.replaceScene(screens.make(*options.start));
+  if (options.start) session.context().director().replaceScene(screens.make(*options.start));
 
-  FrameClock clock(options.fps);
-  const std::optional<Micros> limit =
-      options.seconds ? std::optional<Micros>(toMicros(*options.seconds)) : std::nullopt;
-  while (!session.ended()) {
-    if (limit && director.now() >= *limit) break;
-    const Micros frame = clock.next();
-    if (player) {
-      player->beforeFrame(session, frame);
-      if (player->quitRequested() || session.ended()) break;
-    }
-    session.frame(frame);
-    if (player && player->finished()) break;
-  }
+  runFrames(session, player, options);
   session.quit();
   trace.event("quit");
   trace.close();
