@@ -6,35 +6,12 @@
 #include "tests/harness/monkey.h"
 #include "platform/engine/context.h"
 #include "tests/cases/followup/followup_test_support.h"
+#include "tests/cases/search/search_invariants.h"
 
 namespace followup_test {
 namespace {
 
-class SecondSceneMonkey : public EverySecondScene {
- protected:
-  // Empty when the scene is consistent, else what is wrong.
-  std::string inconsistency(const FollowupScene& scene) {
-    const search::ChainModel& chains = scene.chains();
-    if (chains.rightCount() != chains.foundCount()) {
-      return "right count " + std::to_string(chains.rightCount()) + " with " +
-             std::to_string(chains.foundCount()) + " found marks";
-    }
-    if (chains.rightCount() > 10) return "right count above ten";
-    if (!scene.searchStarted() && (chains.rightCount() != 0 || scene.elapsedSeconds != 0)) {
-      return "search moved during the briefing";
-    }
-    for (int i = 0; i < search::kTargets; ++i) {
-      if (!chains.isFound(i)) continue;
-      const auto& slot = scene.chainTable()[static_cast<std::size_t>(i % search::kSlots)];
-      const std::string_view picture = i < search::kSlots ? slot.firstObject : slot.followObject;
-      const engine::Sprite* object = scene.object(picture);
-      if (object->scaleX() != 0 && object->numberOfRunningActions() == 0) {
-        return std::string(picture) + " found but still in play";
-      }
-    }
-    return {};
-  }
-};
+class SecondSceneMonkey : public EverySecondScene {};
 
 TEST_P(SecondSceneMonkey, RandomPlayKeepsTheSearchConsistent) {
   startSecond(GetParam());
@@ -43,28 +20,24 @@ TEST_P(SecondSceneMonkey, RandomPlayKeepsTheSearchConsistent) {
   options.weights.back = 0;  // nothing to go back to without the title screen
   harness::Monkey monkey(*this, options);
 
-  const FollowupScene* last = nullptr;
-  bool wasPaused = false;
-  int lastElapsed = 0;
+  search_test::PausedClockWatch clock;
   int searching = 0;
   const int played = monkey.run(2000, [&](const harness::MonkeyEvent&, int index) {
     const FollowupScene* scene = followup();
     const bool paused = ctx().director().isPaused();
-    if (!scene) {
-      last = nullptr;
-      return;
+    if (scene) {
+      if (scene->searchStarted()) ++searching;
+      std::string problem = search_test::searchInconsistency(*scene);
+      if (problem.empty() && !scene->searchStarted() &&
+          (scene->chains().rightCount() != 0 || scene->elapsedSeconds != 0)) {
+        problem = "search moved during the briefing";
+      }
+      ASSERT_TRUE(problem.empty()) << problem << ", event " << index << "\n"
+                                   << monkey.recentEvents();
     }
-    if (scene->searchStarted()) ++searching;
-    const std::string problem = inconsistency(*scene);
-    ASSERT_TRUE(problem.empty()) << problem << ", event " << index << "\n" << monkey.recentEvents();
-    if (scene == last && wasPaused && paused) {
-      ASSERT_EQ(scene->elapsedSeconds, lastElapsed)
-          << "clock ran while paused, event " << index << "\n"
-          << monkey.recentEvents();
-    }
-    last = scene;
-    wasPaused = paused;
-    lastElapsed = scene->elapsedSeconds;
+    ASSERT_TRUE(clock.stoodStill(scene, paused))
+        << "clock ran while paused, event " << index << "\n"
+        << monkey.recentEvents();
   });
   EXPECT_EQ(played, 2000);
   EXPECT_GT(searching, 0);

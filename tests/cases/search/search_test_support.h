@@ -61,9 +61,6 @@ inline bool wellInsidePlayBand(engine::Point design) {
 
 class SearchTest : public harness::GameTest {
  protected:
-  // The game's globals (hints, sound, score, right count) start from their load values each test.
-  SearchTest() { resetGameState(); }
-
   SearchScene* startCase(int caseNumber) {
     ctx();  // the factory below already needs the engine
     runScene(kFirstScenes[static_cast<std::size_t>(caseNumber - 1)]());
