@@ -245,7 +245,7 @@ void SearchScene::levelCompleted(float) {
   layout.inertItem = std::string(table_.inertItem);
   layout.activeItem = std::string(table_.activeItem);
   evidence_ =
-      search::buildEvidencePopup(*this, layout, scaleX, scaleY, [this] { Investigat_Body(); });
+      search::buildEvidencePopup(*this, layout, scaleX, scaleY, [this] { leaveEvidence(); });
   parkBottomBar();
   stopClock();
 }
@@ -260,11 +260,15 @@ void SearchScene::parkBottomBar() {
   }
 }
 
-void SearchScene::Investigat_Body() {
-  if (!table_.investigationScreen) {
+void SearchScene::leaveEvidence() {
+  if (table_.investigationScreen) {
+    Investigat_Body();
+  } else {
     Restart_Invest();
-    return;
   }
+}
+
+void SearchScene::Investigat_Body() {
   if (!investigatBodyOnce.claim()) return;
   setTouchEnabled(false);
   auto& audio = engine::context().audio();

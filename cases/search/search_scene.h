@@ -32,7 +32,7 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
 
   // The evidence popup; a member callback because case 1 asks for it a second after the tenth find.
   void levelCompleted(float dt = 0);
-  // The evidence popup's active item: the investigation screen.
+  // The investigation screen, opened by the evidence popup's active item where the table has one.
   void Investigat_Body();
   // 5 s into the investigation: the Next button.
   void Go_to_second(float dt);
@@ -79,6 +79,8 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
   void chargeMiss() override;
   void searchWon() override;
 
+  // The evidence popup's active item: the investigation screen, or straight on where there is none.
+  void leaveEvidence();
   engine::Sprite* addRow(engine::Node& parent, const search::Row& row, int z);
   void parkBottomBar();
 
