@@ -46,13 +46,8 @@ void VerdictScene::touchesMoved(const engine::TouchSet& touches) {
 }
 
 void VerdictScene::touchesEnded(const engine::TouchSet& touches) {
-  if (!verdict::dragsPieces(table_)) {
-    Case_Scene::touchesEnded(touches);
-    return;
-  }
-  // The drag mini-games own this handler: the point is captured but, unlike every other case
-  // scene, not logged.
-  touchPoint = kit::captureTouch(touches);
+  // Capture and log like every case scene; the drag mini-games then judge the drop or the solve.
+  Case_Scene::touchesEnded(touches);
   if (miniGame_) miniGame_->touchEnded();
 }
 

@@ -71,8 +71,7 @@ class MiniGame {
   virtual void lastInTouch() {}
   // Touch moved, after the family captured the point: the drag.
   virtual void touchMoved() {}
-  // Touch ended, after the family captured the point: drop test, completion or solve. In the drag
-  // cases (1, 3, 5, 7, 9) this handler is the mini-game's, so no "x==>" line is logged there.
+  // Touch ended, after the family captured and logged the point: drop test, completion or solve.
   virtual void touchEnded() {}
   // The scene's NextScreen callback fired (see MiniGameHost::scheduleNextScreen).
   virtual void nextScreen() {}

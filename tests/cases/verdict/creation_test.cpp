@@ -139,15 +139,13 @@ TEST_P(Creation, StopsEarlierSoundAndLoopsTheSceneMusic) {
   ASSERT_NE(scene->soundItem, nullptr);
 }
 
-TEST_P(Creation, OnlyTheScanCasesLogTheEndOfATouch) {
+TEST_P(Creation, EveryCaseLogsTheEndOfATouch) {
   VerdictScene* scene = startCase(GetParam());
   clearRecords();
   tap(200, 500);
-  const bool logs = std::any_of(logLines().begin(), logLines().end(),
-                                [](const std::string& line) { return line.starts_with("x==>"); });
-  // The drag mini-games own the touch-ended handler of cases 1, 3, 5, 7 and 9.
-  EXPECT_EQ(logs, scene->table().miniGame.kind == verdict::MiniGameKind::FingerprintScan);
-  EXPECT_NEAR(scene->touchPoint.x, 200, 0.01) << "the point is captured either way";
+  // The drag mini-games of cases 1, 3, 5, 7 and 9 judge their drops after the same capture and log.
+  EXPECT_TRUE(logged("x==>200.000000,y==>500.000000"));
+  EXPECT_NEAR(scene->touchPoint.x, 200, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Creation, ::testing::Range(1, 13), caseName);

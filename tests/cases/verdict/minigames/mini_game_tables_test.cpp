@@ -117,15 +117,13 @@ TEST_P(EveryThirdScene, BindsTheMiniGameOfItsKindWithRealPictures) {
   }
 }
 
-// The drag mini-games own the touch-ended handler of cases 1, 3, 5, 7 and 9, which logs no point;
-// the scan cases log it like every other case scene.
-TEST_P(EveryThirdScene, OnlyTheScanCasesLogTheTouchEndedPoint) {
+// The drag mini-games judge their drops after the point was captured and logged like in every
+// other case scene.
+TEST_P(EveryThirdScene, TouchEndedLogsThePointBeforeTheMiniGameRuns) {
   ASSERT_NE(startCase(GetParam()), nullptr);
   clearRecords();
   tap(700, 500);
-  const bool drags =
-      GetParam() == 1 || GetParam() == 3 || GetParam() == 5 || GetParam() == 7 || GetParam() == 9;
-  EXPECT_EQ(logged("x==>700.000000,y==>500.000000"), !drags);
+  EXPECT_TRUE(logged("x==>700.000000,y==>500.000000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, EveryThirdScene, ::testing::Range(1, 13), caseName);
