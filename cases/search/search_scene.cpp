@@ -133,23 +133,24 @@ void SearchScene::buildObjects() {
     layer->setPosition(0, 0);
     objectParent_ = addChild(std::move(layer), 0);
   }
-  const bool logIndex = !table_.objectFamily.empty() && table_.logObjectIndex;
-  int index = 0;
-  for (const search::Row& row : table_.objects) {
-    ++index;
-    if (logIndex) engine::log("%d", index);
-    objects_.push_back(addRow(*objectParent_, row, table_.objectZ));
-  }
+  addRows(*objectParent_, table_.objects, table_.objectZ,
+          !table_.objectFamily.empty() && table_.logObjectIndex, objects_);
   if (!table_.dragObject.empty()) dragged_ = object(table_.dragObject);
 }
 
 void SearchScene::buildIcons() {
-  const bool logIndex = !table_.iconFamily.empty() && table_.logIconIndex;
+  addRows(*this, table_.icons, table_.iconZ, !table_.iconFamily.empty() && table_.logIconIndex,
+          icons_);
+}
+
+// A numbered family is loaded in a loop that logs each 1-based index before the load.
+void SearchScene::addRows(engine::Node& parent, std::span<const search::Row> rows, int z,
+                          bool logIndex, std::vector<engine::Sprite*>& sprites) {
   int index = 0;
-  for (const search::Row& row : table_.icons) {
+  for (const search::Row& row : rows) {
     ++index;
     if (logIndex) engine::log("%d", index);
-    icons_.push_back(addRow(*this, row, table_.iconZ));
+    sprites.push_back(addRow(parent, row, z));
   }
 }
 

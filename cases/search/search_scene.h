@@ -6,6 +6,7 @@
 // classes only bind a case number and their second scene (cases/search/crime_scenes.h).
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,8 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
   // The evidence popup's active item: the investigation screen, or straight on where there is none.
   void leaveEvidence();
   engine::Sprite* addRow(engine::Node& parent, const search::Row& row, int z);
+  void addRows(engine::Node& parent, std::span<const search::Row> rows, int z, bool logIndex,
+               std::vector<engine::Sprite*>& sprites);
   void parkBottomBar();
 
   const search::SearchTable& table_;
