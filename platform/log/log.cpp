@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-// One call is one line: a trailing newline the caller added would otherwise end it twice.
+// The printf-style text of one call, made into exactly one line.
 std::string formatLine(const char* format, std::va_list args) {
   std::va_list copy;
   va_copy(copy, args);
@@ -20,6 +20,7 @@ std::string formatLine(const char* format, std::va_list args) {
   std::string line(static_cast<std::size_t>(length) + 1, '\0');
   std::vsnprintf(line.data(), line.size(), format, args);
   line.resize(static_cast<std::size_t>(length));
+  // A trailing newline the caller added would otherwise end the line twice.
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   // A line break inside would split one call over two lines of a trace.
   for (char& c : line) {
