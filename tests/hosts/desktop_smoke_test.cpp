@@ -112,9 +112,6 @@ TEST(DesktopStartScreen, ANamedScreenIsShownInPlaceOfTheTitle) {
   const Outcome outcome = runDetective(scriptedRun(
       folder.path(), "wait 60\n",
       {"--start", "Map_View", "--screenshot-at", "2", shot.string(), "--seconds", "2"}));
-  if (outcome.errHas("unknown screen \"Map_View\""))
-    GTEST_SKIP()
-        << "the game does not offer its screens by name yet (Application::registerScreens)";
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
   EXPECT_TRUE(outcome.errHas("-> Map_View")) << outcome.err;
   std::string error;
