@@ -103,7 +103,7 @@ TEST_P(EvidenceEnd, TheTenthFindOpensTheCasesPopup) {
 TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
   FollowupScene* scene = winSearch();
   clearRecords();
-  tap(kInertItem.x, kInertItem.y);
+  tapDesign(kInertItem);
   tap(512, 500);
   tap(150, 300);
   advance(1.5);
@@ -119,7 +119,7 @@ TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
   const unsigned music = winSearch()->sceneMusicId;
   ASSERT_TRUE(isPlaying(music));
   clearRecords();
-  tap(kActiveItem.x, kActiveItem.y);
+  tapDesign(kActiveItem);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_TRUE(logged("game is restart"));
   // The third scene is made before the fade starts and ends this scene's loop with its own start.
@@ -151,7 +151,7 @@ class CaseNineInvestigation : public FollowupTest {
     EXPECT_TRUE(scene->evidencePopup().isBuilt());
     advance(0.7);
     clearRecords();
-    tap(kActiveItem.x, kActiveItem.y);
+    tapDesign(kActiveItem);
     return scene;
   }
 };
@@ -199,18 +199,18 @@ TEST_F(CaseNineInvestigation, NextComesAfterFiveSecondsAndFadesToTheThirdScene) 
   openInvestigation();
   advance(4.8);
   EXPECT_EQ(findItem("Next_button.png"), nullptr);
-  tap(960, 64);
+  tapDesign(kNextButton);
   EXPECT_EQ(scene()->name(), "Crime_Scene_9_2");
   advance(0.3);
   engine::MenuItem* next = findItem("Next_button.png");
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(designPosition(*next), (engine::Point{960, 64}));
+  EXPECT_EQ(designPosition(*next), kNextButton);
   const auto pictures = findAll("Next_button.png").size();  // the item's own pictures
   advance(20);
   EXPECT_EQ(findAll("Next_button.png").size(), pictures);
 
   clearRecords();
-  tap(960, 64);
+  tapDesign(kNextButton);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_TRUE(logged("game is restart"));
   advance(0.9);

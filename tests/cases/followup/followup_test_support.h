@@ -31,9 +31,9 @@ inline std::string thirdSceneName(int caseNumber) {
 // Design points of the briefing's two buttons.
 inline constexpr engine::Point kCaseMapButton{61, 62};
 inline constexpr engine::Point kCasePlayButton{961, 62};
-// The evidence popup's items.
-inline constexpr engine::Point kInertItem{374, 245};
-inline constexpr engine::Point kActiveItem{664, 239};
+using search_test::kActiveItem;
+using search_test::kInertItem;
+using search_test::kNextButton;
 
 // A scene change as the director reports it.
 struct SceneChange {
@@ -62,8 +62,8 @@ class FollowupTest : public search_test::SearchTest {
 
   FollowupScene* followup() { return running<FollowupScene>(); }
 
-  void pressCasePlay() { tap(kCasePlayButton.x, kCasePlayButton.y); }
-  void pressCaseMap() { tap(kCaseMapButton.x, kCaseMapButton.y); }
+  void pressCasePlay() { tapDesign(kCasePlayButton); }
+  void pressCaseMap() { tapDesign(kCaseMapButton); }
 
   // Every scene change since the test started watching.
   void watchSceneChanges() {
@@ -73,18 +73,6 @@ class FollowupTest : public search_test::SearchTest {
         });
   }
   const std::vector<SceneChange>& sceneChanges() const { return changes_; }
-
-  // Looped effects of this file that are playing now.
-  int playingLoops(const std::string& file) {
-    int loops = 0;
-    auto& audio = ctx().audio();
-    for (unsigned id : audio.activeEffects()) {
-      if (audio.effectFile(id) == file) ++loops;
-    }
-    return loops;
-  }
-
-  bool isPlaying(unsigned effectId) { return ctx().audio().activeEffects().contains(effectId); }
 
   // Position of a child of the screen layer in its draw order (later draws on top).
   int drawIndex(const engine::Node* node) {

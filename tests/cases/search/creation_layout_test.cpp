@@ -292,11 +292,7 @@ TEST_F(CreationDetails, ReloadStartsOverAndLeavesOneMusicLoop) {
   EXPECT_EQ(fresh->rightCount(), 0);
   EXPECT_NEAR(designPosition(*fresh->object("Real_Obj_5_11.png")).x, 614, 0.01);
   EXPECT_FLOAT_EQ(fresh->object("Real_Obj_5_8.png")->scaleX(), 1);
-  int loops = 0;
-  for (unsigned id : ctx().audio().activeEffects()) {
-    if (ctx().audio().effectFile(id) == "Play area BG MUSIC.mp3") ++loops;
-  }
-  EXPECT_EQ(loops, 1);
+  EXPECT_EQ(playingLoops("Play area BG MUSIC.mp3"), 1);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_P(EvidenceEnd, PopupShowsTheCasePicturesWithItsAdHookAndClick) {
   EXPECT_FLOAT_EQ(popup.pictureB->scaleX(), expected().scaleB);
   EXPECT_EQ(popup.inertItem->normalImage()->pictureName(), expected().inert);
   EXPECT_EQ(popup.activeItem->normalImage()->pictureName(), expected().active);
-  EXPECT_EQ(designPosition(*popup.activeItem), (engine::Point{664, 239}));
+  EXPECT_EQ(designPosition(*popup.activeItem), kActiveItem);
   EXPECT_EQ(popup.backdrop->zOrder(), 10);
   EXPECT_EQ(popup.panel->zOrder(), 15);
   EXPECT_EQ(popup.menu->zOrder(), 15);
@@ -105,7 +105,7 @@ TEST_P(EvidenceEnd, ClockStopsAndOnlyThePopupItemsAreLive) {
   EXPECT_EQ(scene->timerLabel->string(), clock);
   EXPECT_GT(designPosition(*scene->wrongPanel).x, 5000);
   clearRecords();
-  tap(374, 245);  // the inert item
+  tapDesign(kInertItem);
   tap(200, 500);  // the scene
   EXPECT_TRUE(effectsPlayed().empty());
   EXPECT_EQ(score, finalScore);
@@ -116,7 +116,7 @@ TEST_P(EvidenceEnd, ActiveItemOpensTheInvestigationAndNextFadesToTheSecondScene)
   SearchScene* scene = win();
   const unsigned music = scene->sceneMusicId;
   clearRecords();
-  tap(664, 239);
+  tapDesign(kActiveItem);
   auto& audio = ctx().audio();
   EXPECT_FALSE(audio.activeEffects().contains(music));
   ASSERT_NE(scene->postmortemId(), 0u);
@@ -137,19 +137,19 @@ TEST_P(EvidenceEnd, ActiveItemOpensTheInvestigationAndNextFadesToTheSecondScene)
   // No Next for five seconds, then exactly one.
   advance(3.8);
   EXPECT_EQ(findItem("Next_button.png"), nullptr);
-  tap(960, 64);
+  tapDesign(kNextButton);
   EXPECT_EQ(this->scene()->name(), firstSceneName(GetParam()));
   advance(0.3);
   engine::MenuItem* next = findItem("Next_button.png");
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next, scene->nextButton());
-  EXPECT_EQ(designPosition(*next), (engine::Point{960, 64}));
+  EXPECT_EQ(designPosition(*next), kNextButton);
   const auto pictures = findAll("Next_button.png").size();
   advance(20);
   EXPECT_EQ(findAll("Next_button.png").size(), pictures);
 
   clearRecords();
-  tap(960, 64);
+  tapDesign(kNextButton);
   EXPECT_FALSE(audio.activeEffects().contains(scene->postmortemId()));
   EXPECT_TRUE(logged("game is restart"));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
@@ -203,20 +203,16 @@ TEST_F(EvidenceQuirks, InvestigationOpensOnceThoughTheActiveItemIsTappedTwice) {
   scene->Investigat_Body();
   scene->Investigat_Body();
   EXPECT_EQ(findAll("inv_bg.png").size(), 1u);
-  int loops = 0;
-  for (unsigned id : ctx().audio().activeEffects()) {
-    if (ctx().audio().effectFile(id) == "postmortem.mp3") ++loops;
-  }
-  EXPECT_EQ(loops, 1);
+  EXPECT_EQ(playingLoops("postmortem.mp3"), 1);
 }
 
 TEST_F(EvidenceQuirks, CaseThreeOnlyTheHammerLeadsOn) {
   SearchScene* scene = startCase(3);
   advance(1.0);
   findAllTargets();
-  tap(374, 245);  // "Dead-Body.png" is inert here
+  tapDesign(kInertItem);  // "Dead-Body.png" is inert here
   EXPECT_EQ(scene->investigation().background, nullptr);
-  tap(664, 239);
+  tapDesign(kActiveItem);
   EXPECT_NE(scene->investigation().background, nullptr);
 }
 
@@ -224,7 +220,7 @@ TEST_F(EvidenceQuirks, CaseNinePicturePulsesFromNineTenthsOfTheDesignScale) {
   SearchScene* scene = startCase(9);
   advance(1.0);
   findAllTargets();
-  tap(664, 239);
+  tapDesign(kActiveItem);
   EXPECT_FLOAT_EQ(scene->investigation().casePicture->scaleX(), 0.9f);
 }
 
@@ -233,7 +229,7 @@ TEST_F(EvidenceQuirks, WithSoundOffThePostmortemLoopStillRunsSilently) {
   scene->SoundOnOff(nullptr);
   ASSERT_EQ(sound, 0);
   findAllTargets();
-  tap(664, 239);
+  tapDesign(kActiveItem);
   EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->postmortemId()));
   EXPECT_EQ(ctx().audio().effectsVolume(), 0);
 }

@@ -53,6 +53,11 @@ inline engine::Point tapPoint(const search::Row& row) {
           std::clamp(row.y, kit::kPlayBandBottom + 1, kit::kPlayBandTop - 1)};
 }
 
+// Design points of the evidence popup's two items and of the investigation's Next button.
+inline constexpr engine::Point kInertItem{374, 245};
+inline constexpr engine::Point kActiveItem{664, 239};
+inline constexpr engine::Point kNextButton{960, 64};
+
 // Whether a design point lies more than one unit inside the play band.
 inline bool wellInsidePlayBand(engine::Point design) {
   return design.x > kit::kPlayBandLeft + 1 && design.x < kit::kPlayBandRight - 1 &&
@@ -145,6 +150,18 @@ class SearchTest : public harness::GameTest {
     EXPECT_TRUE(spot.has_value());
     return spot.value_or(engine::Point{512, 300});
   }
+
+  // Looped effects of this file that are playing now.
+  int playingLoops(const std::string& file) {
+    int loops = 0;
+    auto& audio = ctx().audio();
+    for (unsigned id : audio.activeEffects()) {
+      if (audio.effectFile(id) == file) ++loops;
+    }
+    return loops;
+  }
+
+  bool isPlaying(unsigned effectId) { return ctx().audio().activeEffects().contains(effectId); }
 
   int count(const std::vector<std::string>& list, const std::string& item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
