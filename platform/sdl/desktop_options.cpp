@@ -42,44 +42,74 @@ std::optional<Size> parseWindow(const std::string& text) {
   return Size{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
-// One option: its name, what its values look like (for messages) and how they are stored. A handler
-// returns false when a value is not acceptable.
-struct OptionSpec {
+using Values = std::vector<std::string>;
+// Stores an option's values; false when they are not acceptable.
+using Apply = std::function<bool(DesktopOptions&, const Values&)>;
+
+// A non-empty text into an optional field (a path or a screen name).
+template <class T>
+Apply textInto(std::optional<T> DesktopOptions::*field) {
+  return [field](DesktopOptions& o, const Values& v) {
+    if (v[0].empty()) return false;
+    o.*field = T(v[0]);
+    return true;
+  };
+}
+
+Apply secondsInto(std::optional<double> DesktopOptions::*field) {
+  return [field](DesktopOptions& o, const Values& v) {
+    o.*field = parseSeconds(v[0]);
+    return (o.*field).has_value();
+  };
+}
+
+Apply flag(bool DesktopOptions::*field) {
+  return [field](DesktopOptions& o, const Values&) { return o.*field = true; };
+}
+
+// One option: its name, what its values look like (for messages and the usage text), what it does
+// (for the usage text) and how its values are stored.
+struct OptionRow {
   std::string_view name;
   std::vector<std::string_view> values;
-  std::function<bool(DesktopOptions&, const std::vector<std::string>&)> apply;
+  std::string_view help;
+  Apply apply;
 };
 
-const std::vector<OptionSpec>& optionSpecs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRow>& optionTable() {
+  static const std::vector<OptionRow> table = {
       {"--window",
        {"WxH"},
-       [](DesktopOptions& o, const auto& v) {
+       "window size in pixels (default 1024x768)",
+       [](DesktopOptions& o, const Values& v) {
          const auto size = parseWindow(v[0]);
          if (size) o.window = *size;
          return size.has_value();
        }},
       {"--assets",
        {"DIR"},
-       [](DesktopOptions& o, const auto& v) { return !(o.assets = v[0])->empty(); }},
+       "asset folder (default: the built asset pack)",
+       textInto(&DesktopOptions::assets)},
       {"--store",
        {"FILE"},
-       [](DesktopOptions& o, const auto& v) { return !(o.store = v[0])->empty(); }},
+       "settings file (default: the per-user data folder)",
+       textInto(&DesktopOptions::store)},
       {"--script",
        {"FILE"},
-       [](DesktopOptions& o, const auto& v) { return !(o.script = v[0])->empty(); }},
+       "play a script of taps, drags and waits in real time",
+       textInto(&DesktopOptions::script)},
       {"--start",
        {"NAME"},
-       [](DesktopOptions& o, const auto& v) { return !(o.start = v[0])->empty(); }},
+       "show that screen in place of the title (e.g. Map_View)",
+       textInto(&DesktopOptions::start)},
       {"--seconds",
        {"S"},
-       [](DesktopOptions& o, const auto& v) {
-         o.seconds = parseSeconds(v[0]);
-         return o.seconds.has_value();
-       }},
+       "quit after S seconds of game time",
+       secondsInto(&DesktopOptions::seconds)},
       {"--screenshot-at",
        {"SECONDS", "FILE"},
-       [](DesktopOptions& o, const auto& v) {
+       "save a PNG of the window at that game time (repeatable)",
+       [](DesktopOptions& o, const Values& v) {
          const auto at = parseSeconds(v[0]);
          if (!at || v[1].empty()) return false;
          o.screenshots.push_back({*at, v[1]});
@@ -87,27 +117,30 @@ const std::vector<OptionSpec>& optionSpecs() {
        }},
       {"--fps",
        {"N"},
-       [](DesktopOptions& o, const auto& v) {
+       "frames per second (default 60)",
+       [](DesktopOptions& o, const Values& v) {
          const auto fps = parseInt(v[0]);
          if (!fps || *fps < 1 || *fps > kMaxFps) return false;
          o.fps = *fps;
          return true;
        }},
-      {"--fixed-step", {}, [](DesktopOptions& o, const auto&) { return o.fixedStep = true; }},
+      {"--fixed-step",
+       {},
+       "step exactly 1/fps per frame without waiting",
+       flag(&DesktopOptions::fixedStep)},
       {"--close-window-at",
        {"SECONDS"},
-       [](DesktopOptions& o, const auto& v) {
-         o.closeWindowAt = parseSeconds(v[0]);
-         return o.closeWindowAt.has_value();
-       }},
-      {"--help", {}, [](DesktopOptions& o, const auto&) { return o.help = true; }},
+       "act as if the window were closed then (for tests)",
+       secondsInto(&DesktopOptions::closeWindowAt)},
+      {"--help", {}, "this text", flag(&DesktopOptions::help)},
   };
-  return specs;
+  return table;
 }
 
-std::string valueList(const OptionSpec& spec) {
+// " WxH", " SECONDS FILE": the option's values as the usage text and the messages show them.
+std::string valueList(const OptionRow& row) {
   std::string text;
-  for (const auto value : spec.values) {
+  for (const auto value : row.values) {
     text += ' ';
     text += value;
   }
@@ -118,42 +151,37 @@ std::string valueList(const OptionSpec& spec) {
 
 ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
   DesktopOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& name = args[i];
-    const auto& specs = optionSpecs();
-    const auto spec = std::find_if(specs.begin(), specs.end(),
-                                   [&](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end()) return {std::nullopt, "unknown option " + name};
-    if (args.size() - i - 1 < spec->values.size())
-      return {std::nullopt, name + " needs" + valueList(*spec)};
-    const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1 +
-                                              static_cast<std::ptrdiff_t>(spec->values.size()));
-    if (!spec->apply(options, values)) {
+  const auto& table = optionTable();
+  for (auto arg = args.begin(); arg != args.end(); ++arg) {
+    const std::string& name = *arg;
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const OptionRow& r) { return r.name == name; });
+    if (row == table.end()) return {std::nullopt, "unknown option " + name};
+    const auto count = static_cast<std::ptrdiff_t>(row->values.size());
+    if (args.end() - arg - 1 < count) return {std::nullopt, name + " needs" + valueList(*row)};
+    const Values values(arg + 1, arg + 1 + count);
+    if (!row->apply(options, values)) {
       std::string given;
       for (const auto& v : values) given += " " + v;
       return {std::nullopt,
-              "bad value for " + name + ":" + given + " (expected" + valueList(*spec) + ")"};
+              "bad value for " + name + ":" + given + " (expected" + valueList(*row) + ")"};
     }
-    i += spec->values.size();
+    arg += count;
   }
   return {options, {}};
 }
 
 std::string desktopUsage(const std::string& program) {
-  return "usage: " + program +
-         " [options]\n"
-         "  --window WxH                 window size in pixels (default 1024x768)\n"
-         "  --assets DIR                 asset folder (default: the built asset pack)\n"
-         "  --store FILE                 settings file (default: the per-user data folder)\n"
-         "  --script FILE                play a script of taps, drags and waits in real time\n"
-         "  --start NAME                 show that screen in place of the title (e.g. Map_View)\n"
-         "  --seconds S                  quit after S seconds of game time\n"
-         "  --screenshot-at SECONDS FILE save a PNG of the window at that game time (repeatable)\n"
-         "  --fps N                      frames per second (default 60)\n"
-         "  --fixed-step                 step exactly 1/fps per frame without waiting\n"
-         "  --close-window-at SECONDS    act as if the window were closed then (for tests)\n"
-         "  --help                       this text\n";
+  // The help texts line up in one column after the longest option with its values.
+  std::size_t width = 0;
+  for (const OptionRow& row : optionTable())
+    width = std::max(width, row.name.size() + valueList(row).size());
+  std::string text = "usage: " + program + " [options]\n";
+  for (const OptionRow& row : optionTable()) {
+    const std::string left = std::string(row.name) + valueList(row);
+    text += "  " + left + std::string(width + 1 - left.size(), ' ') + std::string(row.help) + "\n";
+  }
+  return text;
 }
 
 }  // namespace engine::sdl
