@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/headless/temp_folder.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -29,6 +29,13 @@ struct Placed {
   float x, y, scale;
 };
 
+constexpr int kIcons = 5;
+constexpr int kHiddenObjects = 47;  // with the eight fixed pictures and the icons: 60 sprites
+const char* const kObjects[] = {"Real_Obj_7_1.png",  "Real_Obj_7_2.png",  "Real_Obj_7_3.png",
+                                "Real_Obj_7_4.png",  "Real_Obj_7_5.png",  "Real_Obj_7_6.png",
+                                "Real_Obj_7_7.png",  "Real_Obj_7_8.png",  "Real_Obj_7_9.png",
+                                "Real_Obj_7_10.png", "Real_Obj_7_11.png", "Real_Obj_7_12.png"};
+
 // A search as the player sees it: background and decoration, the two HUD bars with their buttons,
 // the object box with five icons, and the hidden objects (some twice, as decoy copies).
 const std::vector<Placed>& busySprites() {
@@ -39,27 +46,24 @@ const std::vector<Placed>& busySprites() {
         {"Box.png", 512, 50, 1},         {"Hint-Button.png", 961, 64, 1},
         {"Pause_Button.png", 60, 63, 1}, {"Sound_On.png", 960, 730, 1},
     };
-    for (int i = 0; i < 5; ++i) list.push_back({"Belt_img_icon.png", 300.0f + 100 * i, 50, 1});
-    for (int i = 0; i < 47; ++i) {
-      static const char* kObjects[] = {
-          "Real_Obj_7_1.png", "Real_Obj_7_2.png",  "Real_Obj_7_3.png",  "Real_Obj_7_4.png",
-          "Real_Obj_7_5.png", "Real_Obj_7_6.png",  "Real_Obj_7_7.png",  "Real_Obj_7_8.png",
-          "Real_Obj_7_9.png", "Real_Obj_7_10.png", "Real_Obj_7_11.png", "Real_Obj_7_12.png"};
-      list.push_back({kObjects[i % 12], 80.0f + (i * 97) % 880, 120.0f + (i * 61) % 440,
-                      0.8f + 0.1f * (i % 4)});
+    for (int i = 0; i < kIcons; ++i) list.push_back({"Belt_img_icon.png", 300.0f + 100 * i, 50, 1});
+    // Spread over the play band by two strides that share no factor with its size, at four scales.
+    for (int i = 0; i < kHiddenObjects; ++i) {
+      list.push_back({kObjects[i % std::size(kObjects)], 80.0f + (i * 97) % 880,
+                      120.0f + (i * 61) % 440, 0.8f + 0.1f * (i % 4)});
     }
     return list;
   }();
   return sprites;
 }
 
-struct LabelSpec {
+struct PlacedLabel {
   const char* text;
   const char* font;
   float size, x, y;
 };
 
-const LabelSpec kLabels[] = {
+const PlacedLabel kLabels[] = {
     {"00:42", "SnowForSanta", 34, 512, 730},  {"Score : 120", "AlphaMaleModern", 30, 200, 730},
     {"5", "Times New Roman", 26, 985, 40},    {"+10", "AlphaMaleModern", 40, 400, 400},
     {"-5", "AlphaMaleModern", 40, 600, 300},  {"Case 7", "SnowForSanta", 44, 512, 640},
@@ -68,6 +72,7 @@ const LabelSpec kLabels[] = {
 };
 
 struct World {
+  engine::TempFolder folder{"detective-draw-bench"};  // for the settings file the context wants
   std::unique_ptr<engine::sdl::SdlRuntime> runtime;
   std::unique_ptr<engine::sdl::Display> display;
   std::unique_ptr<engine::Context> context;
@@ -79,13 +84,13 @@ std::unique_ptr<World> makeWorld(std::string* error) {
   auto world = std::make_unique<World>();
   world->runtime = engine::sdl::SdlRuntime::start(error);
   if (!world->runtime) return nullptr;
-  world->display = engine::sdl::Display::open({kWindow, "draw bench", true, false}, error);
+  world->display = engine::sdl::Display::open(
+      {.window = kWindow, .title = "draw bench", .software = true, .resizable = false}, error);
   if (!world->display) return nullptr;
   engine::ContextConfig config;
   config.windowSize = kWindow;
   config.assetRoot = DETECTIVE_ASSET_OUTPUT_DIR;
-  config.storeFile =
-      std::filesystem::temp_directory_path() / "detective-draw-bench" / "settings.json";
+  config.storeFile = world->folder.path() / "settings.json";
   world->context = std::make_unique<engine::Context>(std::move(config));
   engine::Context& engine = *world->context;
   world->canvas = std::make_unique<engine::sdl::SdlCanvas>(
@@ -102,7 +107,7 @@ std::unique_ptr<World> makeWorld(std::string* error) {
     sprite->setScale(p.scale);
     layer->addChild(std::move(sprite));
   }
-  for (const LabelSpec& l : kLabels) {
+  for (const PlacedLabel& l : kLabels) {
     auto label = engine::Label::create(l.text, l.font, l.size);
     label->setPosition(l.x, l.y);
     engine::Label* added = layer->addChild(std::move(label), 10);

@@ -49,9 +49,8 @@ std::string headOf(const std::string& picture, std::size_t bytes) {
 class DesktopAssetsTest : public ::testing::Test {
  protected:
   // Plays from the title to the map (the Play tap at 5 s), with a screenshot at 5 s.
-  Outcome playToTheMap(const fs::path& pack, std::vector<std::pair<std::string, std::string>> env =
-                                                 headlessEnvironment()) {
-    RunSpec run = scriptedRun(
+  Outcome playToTheMap(const fs::path& pack, Launch::Environment env = headlessEnvironment()) {
+    Launch run = scriptedRun(
         folder_.path(), kPlayAtFive,
         {"--assets", pack.string(), "--screenshot-at", "5", shot_.string(), "--seconds", "8"});
     run.env = std::move(env);

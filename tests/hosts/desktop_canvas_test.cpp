@@ -48,7 +48,8 @@ class DesktopCanvasTest : public ::testing::Test {
     canvas_.reset();
     display_.reset();
     std::string error;
-    display_ = Display::open({window, "canvas test", /*software=*/true, false}, &error);
+    display_ = Display::open(
+        {.window = window, .title = "canvas test", .software = true, .resizable = false}, &error);
     ASSERT_TRUE(display_) << error;
     canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}));
   }

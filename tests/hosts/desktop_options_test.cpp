@@ -124,7 +124,7 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
        "cannot start SDL video"},
   };
   for (const Case& c : cases) {
-    desktop_test::RunSpec run;
+    desktop_test::Launch run;
     run.args = c.args;
     // No display at all: a mistake must be reported before the window is even tried.
     run.env = {{"SDL_VIDEODRIVER", "no-such-video"}};

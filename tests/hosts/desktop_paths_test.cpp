@@ -47,7 +47,7 @@ TEST(DesktopPaths, AssetsAskedForThenTheBuiltPackThenNextToTheBinary) {
 
 TEST(DesktopPaths, WithoutStoreOptionTheGameCreatesItsDataFolderAndSavesThere) {
   const TempFolder folder("desktop-data");
-  desktop_test::RunSpec run;
+  desktop_test::Launch run;
   run.args = {"--fixed-step", "--seconds", "0.5"};
   run.env = desktop_test::headlessEnvironment();
   run.env.emplace_back("XDG_DATA_HOME", folder.path().string());

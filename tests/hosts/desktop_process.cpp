@@ -20,8 +20,7 @@ namespace desktop_test {
 namespace {
 
 // This process's environment with `extra` put in; of two entries for one name the later wins.
-std::vector<std::string> mergedEnvironment(
-    const std::vector<std::pair<std::string, std::string>>& extra) {
+std::vector<std::string> mergedEnvironment(const Launch::Environment& extra) {
   std::map<std::string, std::string> chosen;
   for (char** entry = environ; *entry; ++entry) {
     const std::string line = *entry;
@@ -39,6 +38,11 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   for (auto& s : strings) list.push_back(s.data());
   list.push_back(nullptr);
   return list;
+}
+
+void closeBoth(int (&ends)[2]) {
+  close(ends[0]);
+  close(ends[1]);
 }
 
 // Reads what is there; false at end of file.
@@ -62,7 +66,7 @@ std::filesystem::path detectiveBinary() {
   return std::filesystem::path(DETECTIVE_BIN_DIR) / "detective";
 }
 
-Outcome runDetective(const RunSpec& run) {
+Outcome runDetective(const Launch& run) {
   Outcome outcome;
   std::vector<std::string> argStrings{detectiveBinary().string()};
   argStrings.insert(argStrings.end(), run.args.begin(), run.args.end());
@@ -70,8 +74,18 @@ Outcome runDetective(const RunSpec& run) {
   std::vector<char*> argv = pointers(argStrings), envp = pointers(envStrings);
 
   int outPipe[2], errPipe[2];
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return outcome;
+  if (pipe(outPipe) != 0) return outcome;
+  if (pipe(errPipe) != 0) {
+    closeBoth(outPipe);
+    return outcome;
+  }
   const pid_t child = fork();
+  if (child < 0) {
+    // No child: nothing to wait for, and no pid that kill() could turn into "every process".
+    closeBoth(outPipe);
+    closeBoth(errPipe);
+    return outcome;
+  }
   if (child == 0) {
     dup2(outPipe[1], STDOUT_FILENO);
     dup2(errPipe[1], STDERR_FILENO);
@@ -116,11 +130,11 @@ Outcome runDetective(const RunSpec& run) {
   return outcome;
 }
 
-RunSpec scriptedRun(const std::filesystem::path& folder, const std::string& script,
-                    std::vector<std::string> more) {
+Launch scriptedRun(const std::filesystem::path& folder, const std::string& script,
+                   std::vector<std::string> more) {
   const auto scriptFile = folder / "script.txt";
   std::ofstream(scriptFile) << script;
-  RunSpec run;
+  Launch run;
   run.args = {"--fixed-step", "--store", (folder / "settings.json").string(), "--script",
               scriptFile.string()};
   run.args.insert(run.args.end(), more.begin(), more.end());
@@ -128,25 +142,26 @@ RunSpec scriptedRun(const std::filesystem::path& folder, const std::string& scri
   return run;
 }
 
-std::vector<std::pair<std::string, std::string>> headlessEnvironment() {
-  static const std::string video = [] {
+Launch::Environment headlessEnvironment() {
+  const auto withVideo = [](const std::string& video) -> Launch::Environment {
+    return {{"SDL_VIDEODRIVER", video},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"SDL_RENDER_DRIVER", "software"},
+            {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+  };
+  // Asked once per test program: a run that ends at once tells whether offscreen video starts.
+  static const std::string video = [&withVideo] {
     const engine::TempFolder folder("desktop-probe");
-    RunSpec probe;
+    Launch probe;
     probe.args = {"--fixed-step", "--seconds", "0", "--store", (folder.path() / "s.json").string()};
-    probe.env = {{"SDL_VIDEODRIVER", "offscreen"},
-                 {"SDL_AUDIODRIVER", "dummy"},
-                 {"SDL_RENDER_DRIVER", "software"},
-                 {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+    probe.env = withVideo("offscreen");
     probe.timeoutSeconds = 30;
     const Outcome outcome = runDetective(probe);
     return outcome.errHas("cannot start SDL video") || outcome.errHas("cannot open a window")
                ? std::string("dummy")
                : std::string("offscreen");
   }();
-  return {{"SDL_VIDEODRIVER", video},
-          {"SDL_AUDIODRIVER", "dummy"},
-          {"SDL_RENDER_DRIVER", "software"},
-          {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+  return withVideo(video);
 }
 
 }  // namespace desktop_test

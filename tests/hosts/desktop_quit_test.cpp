@@ -65,7 +65,7 @@ TEST_P(DesktopQuitTest, LeavesASettingsFileThatLoadsWithTheFlushedProgress) {
   const QuitCase& c = GetParam();
   const auto store = folder_.path() / "settings.json";
   if (c.seeded) std::ofstream(store) << kSeededFile;
-  RunSpec run = scriptedRun(folder_.path(), kIntoCaseOne);
+  Launch run = scriptedRun(folder_.path(), kIntoCaseOne);
   if (c.signal != 0) {
     run.signalAfter = kCaseOneRuns;
     run.signal = c.signal;
