@@ -50,7 +50,8 @@ class JudgeRules : public harness::GameTest {
   }
 
   engine::Sprite* box(float x, float y) {
-    auto* sprite = layer_->addChild(engine::Sprite::create("Missing_Box.png"));
+    // Any picture of the pack will do: it is scaled to a 100 x 100 box.
+    auto* sprite = layer_->addChild(engine::Sprite::create("Box.png"));
     sprite->setScaleX(100 / sprite->contentSize().width);
     sprite->setScaleY(100 / sprite->contentSize().height);
     sprite->setPosition(x, y);
