@@ -1,6 +1,6 @@
 #include "cases/search/evidence_popup.h"
 
-#include "kit/design_space.h"
+#include "kit/design_sprite.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
@@ -12,22 +12,27 @@ namespace {
 constexpr int kBackdropZ = 10;
 constexpr int kPopupZ = 15;
 
-engine::Sprite* addPicture(engine::Layer& layer, const std::string& picture, float x, float y,
-                           float scaleX, float scaleY, int z) {
-  auto* sprite = layer.addChild(engine::Sprite::create(picture), z);
-  sprite->setPosition(x, y);
-  sprite->setScaleX(scaleX);
-  sprite->setScaleY(scaleY);
+constexpr engine::Point kTitlePoint{514, 528};
+constexpr engine::Point kPictureAPoint{376, 381};
+constexpr engine::Point kPictureBPoint{648, 381};
+constexpr engine::Point kInertItemPoint{374, 245};
+constexpr engine::Point kActiveItemPoint{664, 239};
+
+engine::Sprite* addScaledPicture(engine::Layer& layer, const kit::DesignSpace& space,
+                                 const std::string& picture, engine::Point design, float factor) {
+  auto* sprite = kit::addDesignSprite(layer, space, picture, design, kPopupZ);
+  sprite->setScaleX(factor * space.scaleX);
+  sprite->setScaleY(factor * space.scaleY);
   return sprite;
 }
 
-std::unique_ptr<engine::MenuItem> makeItem(const std::string& picture, float x, float y,
-                                           float scaleX, float scaleY,
+std::unique_ptr<engine::MenuItem> makeItem(const std::string& picture, engine::Point design,
+                                           const kit::DesignSpace& space,
                                            engine::MenuCallback callback) {
   auto item = engine::MenuItem::create(picture, picture, std::move(callback));
-  item->setPosition(x, y);
-  item->setScaleX(scaleX);
-  item->setScaleY(scaleY);
+  item->setPosition(space.at(design));
+  item->setScaleX(space.scaleX);
+  item->setScaleY(space.scaleY);
   return item;
 }
 
@@ -42,31 +47,24 @@ void EvidencePopup::shrinkAway() const {
   }
 }
 
-EvidencePopup buildEvidencePopup(engine::Layer& layer, const EvidenceLayout& layout, float scaleX,
-                                 float scaleY, std::function<void()> onActive) {
+EvidencePopup buildEvidencePopup(engine::Layer& layer, const EvidenceLayout& layout,
+                                 const kit::DesignSpace& space, std::function<void()> onActive) {
   EvidencePopup popup;
-  popup.backdrop = addPicture(layer, "Tra_Bg.png", kit::kDesignCentre.x * scaleX,
-                              kit::kDesignCentre.y * scaleY, scaleX, scaleY, kBackdropZ);
-  popup.panel = addPicture(layer, "Pop-up_Panal.png", kit::kDesignCentre.x * scaleX,
-                           kit::kDesignCentre.y * scaleY, scaleX, scaleY, kPopupZ);
-  popup.title =
-      addPicture(layer, "Evidence.png", 514 * scaleX, 528 * scaleY, scaleX, scaleY, kPopupZ);
-  const float a = layout.pictureScale;
-  const float b = layout.pictureScale * layout.pictureBScale;
-  popup.pictureA = addPicture(layer, layout.pictureA, 376 * scaleX, 381 * scaleY, a * scaleX,
-                              a * scaleY, kPopupZ);
-  popup.pictureB = addPicture(layer, layout.pictureB, 648 * scaleX, 381 * scaleY, b * scaleX,
-                              b * scaleY, kPopupZ);
+  popup.backdrop = kit::addDesignSprite(layer, space, "Tra_Bg.png", kit::kDesignCentre, kBackdropZ);
+  popup.panel = kit::addDesignSprite(layer, space, "Pop-up_Panal.png", kit::kDesignCentre, kPopupZ);
+  popup.title = kit::addDesignSprite(layer, space, "Evidence.png", kTitlePoint, kPopupZ);
+  popup.pictureA =
+      addScaledPicture(layer, space, layout.pictureA, kPictureAPoint, layout.pictureScale);
+  popup.pictureB = addScaledPicture(layer, space, layout.pictureB, kPictureBPoint,
+                                    layout.pictureScale * layout.pictureBScale);
 
   auto menu = engine::Menu::create();
   menu->setPosition(0, 0);
-  popup.inertItem =
-      menu->addItem(makeItem(layout.inertItem, 374 * scaleX, 245 * scaleY, scaleX, scaleY, {}));
-  popup.activeItem =
-      menu->addItem(makeItem(layout.activeItem, 664 * scaleX, 239 * scaleY, scaleX, scaleY,
-                             [onActive = std::move(onActive)](engine::MenuItem*) {
-                               if (onActive) onActive();
-                             }));
+  popup.inertItem = menu->addItem(makeItem(layout.inertItem, kInertItemPoint, space, {}));
+  popup.activeItem = menu->addItem(makeItem(layout.activeItem, kActiveItemPoint, space,
+                                            [onActive = std::move(onActive)](engine::MenuItem*) {
+                                              if (onActive) onActive();
+                                            }));
   popup.menu = layer.addChild(std::move(menu), kPopupZ);
   return popup;
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "kit/design_space.h"
+
 namespace engine {
 class Layer;
 class Menu;
@@ -42,7 +44,7 @@ struct EvidencePopup {
 };
 
 // Adds the popup to `layer` (pictures at z 15 over a z-10 backdrop, menu at z 15).
-EvidencePopup buildEvidencePopup(engine::Layer& layer, const EvidenceLayout& layout, float scaleX,
-                                 float scaleY, std::function<void()> onActive);
+EvidencePopup buildEvidencePopup(engine::Layer& layer, const EvidenceLayout& layout,
+                                 const kit::DesignSpace& space, std::function<void()> onActive);
 
 }  // namespace search

@@ -1,6 +1,6 @@
 #include "cases/search/investigation_screen.h"
 
-#include "kit/design_space.h"
+#include "kit/design_sprite.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
@@ -16,44 +16,42 @@ constexpr float kPulseScale = 1.2f;
 constexpr float kPulseUpSeconds = 1.05f;
 constexpr float kPulseDownSeconds = 1.1f;
 
-engine::Sprite* addPicture(engine::Layer& layer, const std::string& picture, float x, float y,
-                           float scaleX, float scaleY, float factor = 1.0f) {
-  auto* sprite = layer.addChild(engine::Sprite::create(picture), kScreenZ);
-  sprite->setPosition(x * scaleX, y * scaleY);
-  sprite->setScaleX(factor * scaleX);
-  sprite->setScaleY(factor * scaleY);
-  return sprite;
-}
+constexpr engine::Point kOperationPoint{512, 450};
+constexpr engine::Point kCasePicturePoint{515, 172};
+constexpr engine::Point kNextButtonPoint{960, 64};
 
 }  // namespace
 
 InvestigationScreen buildInvestigationScreen(engine::Layer& layer,
-                                             const InvestigationLayout& layout, float scaleX,
-                                             float scaleY) {
+                                             const InvestigationLayout& layout,
+                                             const kit::DesignSpace& space) {
+  auto add = [&](const std::string& picture, engine::Point design) {
+    return kit::addDesignSprite(layer, space, picture, design, kScreenZ);
+  };
   InvestigationScreen screen;
-  screen.background =
-      addPicture(layer, "inv_bg.png", kit::kDesignCentre.x, kit::kDesignCentre.y, scaleX, scaleY);
-  screen.panel = addPicture(layer, "Popup_panal.png", 512, 450, scaleX, scaleY);
-  screen.operation = addPicture(layer, "Operation_Image.png", 512, 450, scaleX, scaleY);
-  screen.frame = addPicture(layer, "Pana.png", 515, 172, scaleX, scaleY);
-  screen.casePicture =
-      addPicture(layer, layout.casePicture, 515, 172, scaleX, scaleY, layout.casePictureScale);
+  screen.background = add("inv_bg.png", kit::kDesignCentre);
+  screen.panel = add("Popup_panal.png", kOperationPoint);
+  screen.operation = add("Operation_Image.png", kOperationPoint);
+  screen.frame = add("Pana.png", kCasePicturePoint);
+  screen.casePicture = add(layout.casePicture, kCasePicturePoint);
+  screen.casePicture->setScaleX(layout.casePictureScale * space.scaleX);
+  screen.casePicture->setScaleY(layout.casePictureScale * space.scaleY);
   // Both axes follow the x scale, so on a window that is not 4:3 the picture changes shape.
   screen.casePicture->runAction(engine::RepeatForever::create(
-      engine::Sequence::of(engine::ScaleTo::create(kPulseUpSeconds, kPulseScale * scaleX),
-                           engine::ScaleTo::create(kPulseDownSeconds, scaleX))));
+      engine::Sequence::of(engine::ScaleTo::create(kPulseUpSeconds, kPulseScale * space.scaleX),
+                           engine::ScaleTo::create(kPulseDownSeconds, space.scaleX))));
   return screen;
 }
 
-engine::MenuItem* addNextButton(engine::Layer& layer, float scaleX, float scaleY,
+engine::MenuItem* addNextButton(engine::Layer& layer, const kit::DesignSpace& space,
                                 std::function<void()> onNext) {
   auto item = engine::MenuItem::create("Next_button.png", "Next_button.png",
                                        [onNext = std::move(onNext)](engine::MenuItem*) {
                                          if (onNext) onNext();
                                        });
-  item->setPosition(960 * scaleX, 64 * scaleY);
-  item->setScaleX(scaleX);
-  item->setScaleY(scaleY);
+  item->setPosition(space.at(kNextButtonPoint));
+  item->setScaleX(space.scaleX);
+  item->setScaleY(space.scaleY);
   auto menu = engine::Menu::create();
   menu->setPosition(0, 0);
   auto* raw = menu->addItem(std::move(item));

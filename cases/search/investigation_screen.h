@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "kit/design_space.h"
+
 namespace engine {
 class Layer;
 class MenuItem;
@@ -30,11 +32,11 @@ struct InvestigationScreen {
 
 // Adds the five pictures at z 15 and starts the pulse of the case picture.
 InvestigationScreen buildInvestigationScreen(engine::Layer& layer,
-                                             const InvestigationLayout& layout, float scaleX,
-                                             float scaleY);
+                                             const InvestigationLayout& layout,
+                                             const kit::DesignSpace& space);
 
 // Adds the Next button at (960, 64) in its own menu at z 50.
-engine::MenuItem* addNextButton(engine::Layer& layer, float scaleX, float scaleY,
+engine::MenuItem* addNextButton(engine::Layer& layer, const kit::DesignSpace& space,
                                 std::function<void()> onNext);
 
 }  // namespace search

@@ -245,8 +245,7 @@ void SearchScene::levelCompleted(float) {
   layout.pictureBScale = table_.evidenceBScale;
   layout.inertItem = std::string(table_.inertItem);
   layout.activeItem = std::string(table_.activeItem);
-  evidence_ =
-      search::buildEvidencePopup(*this, layout, scaleX, scaleY, [this] { leaveEvidence(); });
+  evidence_ = search::buildEvidencePopup(*this, layout, designSpace(), [this] { leaveEvidence(); });
   parkBottomBar();
   stopClock();
 }
@@ -280,13 +279,13 @@ void SearchScene::Investigat_Body() {
   search::InvestigationLayout layout;
   layout.casePicture = std::string(table_.casePicture);
   layout.casePictureScale = table_.casePictureScale;
-  investigation_ = search::buildInvestigationScreen(*this, layout, scaleX, scaleY);
+  investigation_ = search::buildInvestigationScreen(*this, layout, designSpace());
   scheduleOnce(&SearchScene::Go_to_second, kNextButtonDelaySeconds);
 }
 
 void SearchScene::Go_to_second(float) {
   if (nextButton_) return;
-  nextButton_ = search::addNextButton(*this, scaleX, scaleY, [this] { Restart_Invest(); });
+  nextButton_ = search::addNextButton(*this, designSpace(), [this] { Restart_Invest(); });
 }
 
 void SearchScene::Restart_Invest() {
