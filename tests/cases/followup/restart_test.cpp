@@ -18,11 +18,11 @@ class Restart : public FollowupTest, public ::testing::WithParamInterface<std::t
 
   void restartFromTheSearch(FollowupScene& scene) {
     if (way() == Way::PauseRestart) {
-      tap(60, 63);    // pause
-      tap(512, 340);  // Restart
+      tapDesign(search_test::kPauseButton);
+      tapDesign(search_test::kRestartItem);
     } else {
       scene.rong_panal();
-      tap(512, 300);  // the wrong panel's button
+      tapDesign(search_test::kWrongPanelButton);
     }
   }
 };

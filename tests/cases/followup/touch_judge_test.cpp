@@ -108,7 +108,7 @@ TEST_P(SecondJudge, PauseStopsTheClockWithoutTheAdHook) {
   FollowupScene* scene = startSearchOf(GetParam());
   advance(2.05);
   clearRecords();
-  tap(60, 63);
+  tapDesign(search_test::kPauseButton);
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_NE(scene->pauseMenu, nullptr);
   EXPECT_FALSE(scene->isTouchEnabled());
@@ -132,7 +132,7 @@ TEST_P(SecondJudge, TheHintPointsAtTheNextUnfoundTargetInChainOrder) {
     if (!scene->chains().isFound(i)) next = picture;
   }
   const int hints = HINTS;
-  tap(961, 64);
+  tapDesign(search_test::kHintButton);
   EXPECT_EQ(HINTS, hints - 1);
   EXPECT_EQ(scene->hintCountLabel->string(), std::to_string(hints - 1));
   ASSERT_EQ(scene->hintParticles().size(), 1u);

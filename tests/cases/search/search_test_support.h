@@ -53,6 +53,13 @@ inline engine::Point tapPoint(const search::Row& row) {
           std::clamp(row.y, kit::kPlayBandBottom + 1, kit::kPlayBandTop - 1)};
 }
 
+// Design points of the bottom bar's buttons, the pause popup's items and the wrong panel's button.
+inline constexpr engine::Point kPauseButton{60, 63};
+inline constexpr engine::Point kHintButton{961, 64};
+inline constexpr engine::Point kResumeItem{512, 440};
+inline constexpr engine::Point kRestartItem{512, 340};
+inline constexpr engine::Point kHomeItem{512, 240};
+inline constexpr engine::Point kWrongPanelButton{512, 300};
 // Design points of the evidence popup's two items and of the investigation's Next button.
 inline constexpr engine::Point kInertItem{374, 245};
 inline constexpr engine::Point kActiveItem{664, 239};

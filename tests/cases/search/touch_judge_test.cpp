@@ -116,7 +116,7 @@ TEST_P(TouchJudge, TwoMissesFromZeroBringUpTheWrongPanelWithTheAdHook) {
   // Only the wrong button is live now; it reloads the scene.
   tapDesign(missSpot());
   EXPECT_EQ(score, -10);
-  tap(512, 300);
+  tapDesign(kWrongPanelButton);
   advance(1.1);
   ASSERT_NE(current(), nullptr);
   EXPECT_NE(current(), scene);
@@ -139,7 +139,7 @@ TEST_P(TouchJudge, TimeLimitBringsUpTheWrongPanel) {
 TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   SearchScene* scene = startCase(GetParam());
   const auto& chains = scene->chainTable();
-  tap(961, 64);
+  tapDesign(kHintButton);
   ASSERT_EQ(scene->hintParticles().size(), 1u);
   EXPECT_EQ(scene->hintParticles()[0]->position(),
             scene->object(chains[0].firstObject)->position());
@@ -155,7 +155,7 @@ TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   ASSERT_EQ(scene->chains().foundCount() >= 5, true);
   int firstOpen = 0;
   while (scene->chains().isFound(search::ChainModel::followUpIndex(firstOpen))) ++firstOpen;
-  tap(961, 64);
+  tapDesign(kHintButton);
   ASSERT_EQ(scene->hintParticles().size(), 2u);
   EXPECT_EQ(scene->hintParticles()[1]->position(),
             scene->object(chains[static_cast<std::size_t>(firstOpen)].followObject)->position());
@@ -258,7 +258,7 @@ TEST_F(ReferenceJudge, TapsOutsideTheBandDoNotRestartTheGrow) {
 TEST_F(ReferenceJudge, NoHintsLeftChangesNothing) {
   HINTS = 0;
   clearRecords();
-  tap(961, 64);
+  tapDesign(kHintButton);
   EXPECT_TRUE(logged("no hint available"));
   EXPECT_TRUE(scene_->hintParticles().empty());
   EXPECT_TRUE(effectsPlayed().empty());
@@ -291,7 +291,7 @@ TEST_F(CaseQuirks, CaseSixOneTapFindsBothFollowUpsThatShareAPoint) {
 TEST_F(CaseQuirks, CaseOneClicksBeforeSpendingAHintAndKeepsItsRightCountGlobal) {
   SearchScene* scene = startCase(1);
   clearRecords();
-  tap(961, 64);
+  tapDesign(kHintButton);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   tapObject("Real_Crew_Object_1.png");
   EXPECT_EQ(rightcount, 1);
