@@ -46,6 +46,13 @@ GameTest::GameTest()
 }
 
 GameTest::~GameTest() {
+  // Every picture a game test made the game load must be in the asset pack: the catalog reports a
+  // missing or refused name once, so one line here names each gap in the manifest.
+  for (const std::string& line : log_) {
+    if (line.starts_with("asset: missing picture") || line.starts_with("asset: refused")) {
+      ADD_FAILURE() << "the game loaded a picture the asset pack lacks: " << line;
+    }
+  }
   // The game's object first, then the engine (its scenes go before its services), then the folder.
   app_.reset();
   context_.reset();
