@@ -23,9 +23,9 @@ bool FollowupScene::init() {
 }
 
 void FollowupScene::resetMembers() {
-  const int hitMark = negativecount;
-  resetSearchState();  // score, clock, found marks, unlock flags, right count, hit mark
   // Case 1 leaves the hit mark as it stands (it is 0 between judged touches anyway).
+  const int hitMark = negativecount;
+  resetSearchState();
   if (!data_.zeroHitMark) negativecount = hitMark;
   hintCount = HINTS;
 }

@@ -60,7 +60,8 @@ struct Shutter {
 // When the tenth find ends the search.
 enum class WinRule : unsigned char {
   RightCountIsTen,      // right count == 10
-  RightCountAboveNine,  // right count > 9 (same moment; kept because the log/test reads so)
+  RightCountAboveNine,  // right count > 9: the same moment, as the count never passes ten; kept
+                        // so each case's table reads as the case was written
 };
 
 // When a touch shows the zero overlay and puts the score back to 0.
