@@ -4,15 +4,10 @@
 #include <string>
 
 #include "platform/sdl/display.h"
+#include "platform/sdl/game_moment.h"
 #include "platform/sdl/host_log.h"
 
 namespace engine::sdl {
-namespace {
-
-// Game time is whole microseconds; a request for 5 s is due in the frame that reaches 5.000000 s.
-constexpr double kSameMoment = 1e-9;
-
-}  // namespace
 
 ScreenshotQueue::ScreenshotQueue(std::vector<DesktopOptions::Screenshot> shots)
     : shots_(std::move(shots)) {
@@ -20,21 +15,22 @@ ScreenshotQueue::ScreenshotQueue(std::vector<DesktopOptions::Screenshot> shots)
                    [](const auto& a, const auto& b) { return a.atSeconds < b.atSeconds; });
 }
 
-void ScreenshotQueue::takeDue(double now, Display& display) {
-  while (!shots_.empty() && shots_.front().atSeconds <= now + kSameMoment) {
+void ScreenshotQueue::takeDue(Micros now, Display& display) {
+  while (!shots_.empty() && reachedMoment(now, shots_.front().atSeconds)) {
     std::string error;
     if (display.saveScreenshot(shots_.front().file, &error))
-      hostLog("screenshot " + shots_.front().file.string() + " at " + std::to_string(now) + " s");
+      hostLog("screenshot " + shots_.front().file.string() + " at " +
+              std::to_string(toSeconds(now)) + " s");
     else
       hostLog("screenshot failed: " + error);
     shots_.erase(shots_.begin());
   }
 }
 
-void ScreenshotQueue::reportMissed(double now) const {
+void ScreenshotQueue::reportMissed(Micros now) const {
   for (const auto& shot : shots_)
     hostLog("screenshot " + shot.file.string() + " not taken: the run ended at " +
-            std::to_string(now) + " s");
+            std::to_string(toSeconds(now)) + " s");
 }
 
 }  // namespace engine::sdl

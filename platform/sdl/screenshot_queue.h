@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/time.h"
 #include "platform/sdl/desktop_options.h"
 
 namespace engine::sdl {
@@ -13,9 +14,9 @@ class ScreenshotQueue {
  public:
   explicit ScreenshotQueue(std::vector<DesktopOptions::Screenshot> shots);
   // Takes every screenshot due at game time `now` from the composed window.
-  void takeDue(double now, Display& display);
+  void takeDue(Micros now, Display& display);
   // Says which were never taken because the run ended first.
-  void reportMissed(double now) const;
+  void reportMissed(Micros now) const;
 
  private:
   std::vector<DesktopOptions::Screenshot> shots_;
