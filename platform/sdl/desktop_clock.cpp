@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/desktop_clock.h"
 
 #include <SDL.h>
 
@@ -7,41 +7,37 @@
 namespace engine::sdl {
 namespace {
 
+// A stall longer than this steps the game by this much only.
 constexpr Micros kLongestStep = 250'000;
+constexpr Micros kMicrosPerMilli = 1000;
 
 }  // namespace
 
-FrameClock::FrameClock(int fps, bool fixedStep)
-    : fps_(std::max(fps, 1)), fixed_(fixedStep), lastWall_(wallNow()) {}
+DesktopClock::DesktopClock(int fps, bool fixedStep) : fps_(std::max(fps, 1)), lastWall_(wallNow()) {
+  if (fixedStep) fixed_.emplace(fps_);
+}
 
-Micros FrameClock::wallNow() const {
+Micros DesktopClock::wallNow() {
   const auto counter = SDL_GetPerformanceCounter();
   const auto frequency = SDL_GetPerformanceFrequency();
+  // Whole seconds and the remainder apart, so that the product cannot overflow.
   return static_cast<Micros>(counter / frequency * kMicrosPerSecond +
                              counter % frequency * kMicrosPerSecond / frequency);
 }
 
-Micros FrameClock::nextStep() {
-  if (fixed_) {
-    // Frame n ends at n/fps seconds exactly, so 300 frames at 60 fps are 5 s, not 4.9998 s.
-    const auto end = [this](std::uint64_t n) {
-      return static_cast<Micros>((n * kMicrosPerSecond + static_cast<std::uint64_t>(fps_) / 2) /
-                                 static_cast<std::uint64_t>(fps_));
-    };
-    ++frames_;
-    return end(frames_) - end(frames_ - 1);
-  }
+Micros DesktopClock::nextStep() {
+  if (fixed_) return fixed_->next();
   const Micros now = wallNow();
   const Micros step = std::clamp<Micros>(now - lastWall_, 0, kLongestStep);
   lastWall_ = now;
   return step;
 }
 
-void FrameClock::waitForNextFrame() {
+void DesktopClock::waitForNextFrame() {
   if (fixed_) return;
-  const Micros due = lastWall_ + kMicrosPerSecond / fps_;
-  const Micros left = due - wallNow();
-  if (left > 1000) SDL_Delay(static_cast<Uint32>(left / 1000));
+  const Micros left = lastWall_ + kMicrosPerSecond / fps_ - wallNow();
+  // SDL sleeps in whole milliseconds; less than one is not worth a sleep.
+  if (left > kMicrosPerMilli) SDL_Delay(static_cast<Uint32>(left / kMicrosPerMilli));
 }
 
 }  // namespace engine::sdl

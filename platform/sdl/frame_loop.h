@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/host/script.h"
+#include "platform/sdl/desktop_clock.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/desktop_options.h"
-#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/screenshot_queue.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class SdlCanvas;
 // screenshots, until something ends the run. The objects it drives belong to the caller.
 class FrameLoop {
  public:
-  struct Parts {
+  struct Wiring {
     HostSession& session;
     Display& display;
     SdlCanvas& canvas;
@@ -33,7 +33,7 @@ class FrameLoop {
   };
 
   FrameLoop(const DesktopOptions& options, const std::optional<std::vector<ScriptCommand>>& script,
-            Parts parts);
+            Wiring wiring);
 
   // Returns why the run ended, for the log.
   std::string run(const QuitSignals& signals);
@@ -43,13 +43,16 @@ class FrameLoop {
   // Each returns why the run ends, or nothing to go on.
   std::optional<std::string> deliverEvents();
   std::optional<std::string> stepAndDraw();
-  std::optional<std::string> checkEnd(double now);
+  std::optional<std::string> checkEnd(Micros now) const;
+  // --close-window-at: at that moment, the event a click on the window's close button posts.
+  void postCloseWhenDue(Micros now);
+  Micros now() const;
 
   const DesktopOptions& options_;
-  Parts parts_;
+  Wiring wiring_;
   std::optional<ScriptPlayer> player_;
   DesktopInput input_;
-  FrameClock clock_;
+  DesktopClock clock_;
   ScreenshotQueue screenshots_;
   bool closePosted_ = false;
 };
