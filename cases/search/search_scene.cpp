@@ -1,16 +1,13 @@
+// Creation and touches of a search; the evidence popup and what follows it are in search_ending.cpp.
+
 #include "cases/search/search_scene.h"
 
-#include "app/ad_hook.h"
 #include "app/game_state.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
-#include "platform/engine/context.h"
 #include "platform/log/log.h"
 
 namespace {
-
-constexpr const char* kPostmortemSound = "postmortem.mp3";
-constexpr float kNextButtonDelaySeconds = 5.0f;
 
 kit::KitConfig kitConfigFor(const search::SearchTable& table) {
   kit::KitConfig config;
@@ -222,78 +219,4 @@ void SearchScene::playClick() {
 void SearchScene::chargeMiss() {
   negativeScore();
   Bg_Touch_method();
-}
-
-void SearchScene::searchWon() {
-  if (table_.winDelaySeconds > 0) {
-    // Taps in the last second ask again; the popup still opens once (levelCompletedOnce).
-    scheduleOnce(&SearchScene::levelCompleted, table_.winDelaySeconds);
-  } else {
-    levelCompleted(0);
-  }
-}
-
-void SearchScene::levelCompleted(float) {
-  if (!levelCompletedOnce.claim()) return;
-  if (table_.adHookOnEvidence) callAdHook();
-  setTouchEnabled(false);
-  if (table_.clickOnEvidence) kit::playClick();
-  search::EvidenceLayout layout;
-  layout.pictureA = std::string(table_.evidenceA);
-  layout.pictureB = std::string(table_.evidenceB);
-  layout.pictureScale = table_.evidenceScale;
-  layout.pictureBScale = table_.evidenceBScale;
-  layout.inertItem = std::string(table_.inertItem);
-  layout.activeItem = std::string(table_.activeItem);
-  evidence_ = search::buildEvidencePopup(*this, layout, designSpace(), [this] { leaveEvidence(); });
-  parkBottomBar();
-  stopClock();
-}
-
-void SearchScene::parkBottomBar() {
-  const engine::Point park = designSpace().park();
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(objectBox), static_cast<engine::Node*>(pauseButton),
-        static_cast<engine::Node*>(bottomBar), static_cast<engine::Node*>(hintButton),
-        static_cast<engine::Node*>(hintCountLabel)}) {
-    if (node) node->setPosition(park);
-  }
-}
-
-void SearchScene::leaveEvidence() {
-  if (table_.investigationScreen) {
-    Investigat_Body();
-  } else {
-    Restart_Invest();
-  }
-}
-
-void SearchScene::Investigat_Body() {
-  if (!investigatBodyOnce.claim()) return;
-  setTouchEnabled(false);
-  auto& audio = engine::context().audio();
-  if (table_.postmortemLoop) audio.stopEffect(sceneMusicId);
-  kit::playClick();
-  if (table_.postmortemLoop) postmortemId_ = audio.playEffect(kPostmortemSound, true);
-  evidence_.shrinkAway();
-  search::InvestigationLayout layout;
-  layout.casePicture = std::string(table_.casePicture);
-  layout.casePictureScale = table_.casePictureScale;
-  investigation_ = search::buildInvestigationScreen(*this, layout, designSpace());
-  scheduleOnce(&SearchScene::Go_to_second, kNextButtonDelaySeconds);
-}
-
-void SearchScene::Go_to_second(float) {
-  if (nextButton_) return;
-  nextButton_ = search::addNextButton(*this, designSpace(), [this] { Restart_Invest(); });
-}
-
-void SearchScene::Restart_Invest() {
-  if (!leaveOnce_.claim()) return;
-  engine::context().audio().stopEffect(postmortemId_);
-  kit::playClick();
-  engine::log("game is restart");
-  auto& director = engine::context().director();
-  director.resume();
-  director.replaceSceneWithFade(secondScene_(), table_.nextFadeSeconds);
 }
