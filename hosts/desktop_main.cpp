@@ -32,18 +32,18 @@ int main(int argc, char** argv) {
   if (!parsed.options) {
     std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
                  engine::sdl::desktopUsage(program).c_str());
-    return 2;
+    return engine::sdl::kExitBadCommandLine;
   }
   if (parsed.options->help) {
     std::fputs(engine::sdl::desktopUsage(program).c_str(), stdout);
-    return 0;
+    return engine::sdl::kExitOk;
   }
   std::string error;
   const auto plan = engine::sdl::planDesktopRun(
       *parsed.options, {DETECTIVE_ASSET_OUTPUT_DIR, binaryFolder(program.c_str())}, &error);
   if (!plan) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
-    return 2;
+    return engine::sdl::kExitBadCommandLine;
   }
   return engine::sdl::runDesktop(*parsed.options, *plan, &makeGameApplication);
 }

@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/audio/audio_device.h"
 #include "platform/host/screen_registry.h"
@@ -17,6 +15,7 @@
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/store/store_file.h"
 
 namespace engine::sdl {
 namespace {
@@ -28,27 +27,47 @@ std::string sizeText(Size size) {
 
 std::optional<std::vector<ScriptCommand>> readScript(const std::filesystem::path& file,
                                                      std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = "cannot read the script " + file.string();
+  std::string reason;
+  const auto text = readWholeFile(file, &reason);
+  if (!text) {
+    *error = "cannot read the script " + file.string() + ": " + reason;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string reason;
-  auto commands = parseScript(text.str(), &reason);
+  auto commands = parseScript(*text, &reason);
   if (!commands) *error = file.string() + ": " + reason;
   return commands;
 }
 
-std::unique_ptr<AudioDevice> openSound(MixerAudioDevice** mixer) {
+// The mixer when the machine has sound, else silence; `mixer` is kept apart (not owning) because
+// the frame loop hands it the effects that played out.
+struct Sound {
+  std::unique_ptr<AudioDevice> device;
+  MixerAudioDevice* mixer = nullptr;
+};
+
+Sound openSound() {
   std::string error;
-  if (auto device = MixerAudioDevice::open(currentContextSounds(), hostLog, &error)) {
-    *mixer = device.get();
-    return device;
+  if (auto mixer = MixerAudioDevice::open(currentContextSounds(), hostLog, &error)) {
+    MixerAudioDevice* playing = mixer.get();
+    return {std::move(mixer), playing};
   }
   hostLog("no sound, playing silently: " + error);
-  return std::make_unique<NullAudioDevice>();
+  return {std::make_unique<NullAudioDevice>(), nullptr};
+}
+
+// Scene changes on stderr tell a player (or a test driving the window) where the game is.
+void logSceneChanges(Director& director) {
+  director.setSceneObserver(
+      [](const std::string& from, const std::string& to, std::optional<float> fade) {
+        hostLog("scene " + (from.empty() ? std::string("(start)") : from) + " -> " + to +
+                (fade ? " fade=" + std::to_string(*fade) : std::string()));
+      });
+}
+
+std::string knownNames(const ScreenRegistry& screens) {
+  std::string known;
+  for (const std::string& name : screens.names()) known += (known.empty() ? "" : ", ") + name;
+  return known;
 }
 
 void prepareStoreFolder(const std::filesystem::path& storeFile) {
@@ -89,22 +108,22 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   const auto runtime = SdlRuntime::start(&error);
   if (!runtime) {
     hostLog(error);
-    return 1;
+    return kExitCouldNotStart;
   }
-  const auto display = Display::open({options.window}, &error);
+  const auto display = Display::open({.window = options.window}, &error);
   if (!display) {
     hostLog(error);
-    return 1;
+    return kExitCouldNotStart;
   }
   hostLog("window " + sizeText(options.window) + ", " + SDL_GetCurrentVideoDriver() + " video, " +
           display->rendererName() + " renderer");
 
-  MixerAudioDevice* mixer = nullptr;
+  Sound sound = openSound();
   ContextConfig config;
   config.windowSize = options.window;
   config.assetRoot = plan.assetRoot;
   config.storeFile = plan.storeFile;
-  config.audioDevice = openSound(&mixer);
+  config.audioDevice = std::move(sound.device);
   config.logSink = writeLogLine;
   config.openURL = [](const std::string& url) { hostLog("open url " + url); };
   prepareStoreFolder(plan.storeFile);
@@ -112,32 +131,25 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   Context& engine = session.context();
 
   SdlCanvas canvas(display->renderer(), canvasLookups(engine, hostLog));
-  // Scene changes on stderr tell a player (or a test driving the window) where the game is.
-  engine.director().setSceneObserver(
-      [](const std::string& from, const std::string& to, std::optional<float> fade) {
-        hostLog("scene " + (from.empty() ? std::string("(start)") : from) + " -> " + to +
-                (fade ? " fade=" + std::to_string(*fade) : std::string()));
-      });
+  logSceneChanges(engine.director());
   ScreenRegistry screens;
   session.application().registerScreens(screens);
   if (options.start && !screens.contains(*options.start)) {
-    std::string known;
-    for (const std::string& name : screens.names()) known += (known.empty() ? "" : ", ") + name;
-    hostLog("unknown screen \"" + *options.start + "\"; known screens: " + known);
-    return 2;
+    hostLog("unknown screen \"" + *options.start + "\"; known screens: " + knownNames(screens));
+    return kExitBadCommandLine;
   }
   if (!session.start()) {
     hostLog("the game could not start");
     session.quit();
-    return 1;
+    return kExitCouldNotStart;
   }
   if (options.start) engine.director().replaceScene(screens.make(*options.start));
 
-  FrameLoop loop(options, plan.script, {session, *display, canvas, mixer});
+  FrameLoop loop(options, plan.script, {session, *display, canvas, sound.mixer});
   const std::string reason = loop.run(signals);
   session.quit();
   hostLog("quit at " + std::to_string(toSeconds(engine.director().now())) + " s: " + reason);
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace engine::sdl

@@ -11,6 +11,11 @@
 
 namespace engine::sdl {
 
+// The desktop game's exit codes.
+constexpr int kExitOk = 0;              // a normal quit, whatever ended the run; --help
+constexpr int kExitCouldNotStart = 1;   // no window, or the game did not start
+constexpr int kExitBadCommandLine = 2;  // also an unknown --start screen
+
 // Everything a run needs that can be checked before a window opens.
 struct DesktopPlan {
   std::filesystem::path assetRoot;
@@ -29,8 +34,8 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options,
                                           const DesktopDefaults& defaults, std::string* error);
 
 // Plays the game in a window until the player closes it, the game ends, the script or --seconds
-// runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns the exit
-// code.
+// runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns one of
+// the exit codes above.
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp);
 
