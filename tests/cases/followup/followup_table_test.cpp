@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
 #include "cases/followup/followup_search_table.h"
+#include "tests/cases/search/table_test_support.h"
 
 namespace {
 
 using search::Row;
 using search::StartState;
+using search_test::caseName;
+using search_test::findRow;
 
 struct Counts {
   int caseNumber;
@@ -25,21 +27,6 @@ constexpr Counts kCounts[] = {
     {1, 10, 10}, {2, 10, 10}, {3, 12, 12}, {4, 11, 12},  {5, 11, 11},  {6, 12, 12},
     {7, 12, 11}, {8, 11, 11}, {9, 12, 11}, {10, 12, 11}, {11, 12, 12}, {12, 12, 12},
 };
-
-const Row* findRow(std::span<const Row> rows, std::string_view picture) {
-  for (const Row& row : rows) {
-    if (row.picture == picture) return &row;
-  }
-  return nullptr;
-}
-
-std::string numbered(std::string_view family, std::size_t index) {
-  std::string name(family.size() + 8, '\0');
-  const int length =
-      std::snprintf(name.data(), name.size(), std::string(family).c_str(), static_cast<int>(index));
-  name.resize(static_cast<std::size_t>(length));
-  return name;
-}
 
 class FollowupTableInvariants : public ::testing::TestWithParam<int> {
  protected:
@@ -69,10 +56,10 @@ TEST_P(FollowupTableInvariants, CountsAndNamesFollowTheCasesFamilies) {
   EXPECT_EQ(data().overlayBeforeIcons, named);
   if (named) return;
   for (std::size_t i = 0; i < table().objects.size(); ++i) {
-    EXPECT_EQ(table().objects[i].picture, numbered(data().objectFamily, i + 1));
+    EXPECT_EQ(table().objects[i].picture, search_test::numberedPicture(data().objectFamily, i + 1));
   }
   for (std::size_t i = 0; i < table().icons.size(); ++i) {
-    EXPECT_EQ(table().icons[i].picture, numbered(data().iconFamily, i + 1));
+    EXPECT_EQ(table().icons[i].picture, search_test::numberedPicture(data().iconFamily, i + 1));
   }
 }
 
@@ -127,10 +114,6 @@ TEST_P(FollowupTableInvariants, TheSecondScenesNeverCallTheAdHook) {
   EXPECT_FALSE(table().postmortemLoop);
   EXPECT_EQ(table().investigationScreen, GetParam() == 9);
   EXPECT_EQ(table().winDelaySeconds, 0.0f);
-}
-
-std::string caseName(const ::testing::TestParamInfo<int>& info) {
-  return "Case" + std::to_string(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, FollowupTableInvariants, ::testing::Range(1, 13), caseName);

@@ -2,11 +2,11 @@
 // the case number and the picture involved.
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
 #include "cases/search/search_table.h"
+#include "tests/cases/search/table_test_support.h"
 #include "tests/harness/game_test.h"
 
 namespace {
@@ -15,21 +15,12 @@ using search::ChainTable;
 using search::Row;
 using search::SearchTable;
 using search::StartState;
-
-const Row* findRow(std::span<const Row> rows, std::string_view picture) {
-  for (const Row& row : rows) {
-    if (row.picture == picture) return &row;
-  }
-  return nullptr;
-}
+using search_test::caseName;
+using search_test::findRow;
 
 bool startsVisible(const Row& row) {
   return row.start == StartState::Shown || row.start == StartState::UniformScale ||
          row.start == StartState::DesignTimes;
-}
-
-std::string caseName(const ::testing::TestParamInfo<int>& info) {
-  return "Case" + std::to_string(info.param);
 }
 
 class SearchTableInvariants : public ::testing::TestWithParam<int> {
@@ -108,9 +99,7 @@ TEST_P(SearchTableInvariants, LoopedFamiliesMatchTheRowOrder) {
   auto check = [](std::string_view family, std::span<const Row> rows) {
     if (family.empty()) return;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      char name[64];
-      std::snprintf(name, sizeof name, std::string(family).c_str(), static_cast<int>(i + 1));
-      EXPECT_EQ(rows[i].picture, name) << "row " << i + 1;
+      EXPECT_EQ(rows[i].picture, search_test::numberedPicture(family, i + 1)) << "row " << i + 1;
     }
   };
   check(table().objectFamily, table().objects);

@@ -13,6 +13,7 @@
 
 #include "app/game_state.h"
 #include "cases/search/crime_scenes.h"
+#include "tests/cases/search/table_test_support.h"
 #include "tests/harness/game_test.h"
 
 namespace search_test {
@@ -33,17 +34,11 @@ inline std::string secondSceneName(int caseNumber) {
 }
 
 inline const search::Row* objectRow(const search::SearchTable& table, std::string_view picture) {
-  for (const auto& row : table.objects) {
-    if (row.picture == picture) return &row;
-  }
-  return nullptr;
+  return findRow(table.objects, picture);
 }
 
 inline const search::Row* iconRow(const search::SearchTable& table, std::string_view picture) {
-  for (const auto& row : table.icons) {
-    if (row.picture == picture) return &row;
-  }
-  return nullptr;
+  return findRow(table.icons, picture);
 }
 
 // The design point a player taps to find an object: its table point, moved just inside the play
@@ -177,9 +172,5 @@ class SearchTest : public harness::GameTest {
 
 // For suites that run over all twelve cases.
 class EveryCase : public SearchTest, public ::testing::WithParamInterface<int> {};
-
-inline std::string caseName(const ::testing::TestParamInfo<int>& info) {
-  return "Case" + std::to_string(info.param);
-}
 
 }  // namespace search_test

@@ -1,0 +1,38 @@
+#pragma once
+
+// Helpers for tests that read the search tables of either scene family: finding a row by picture,
+// the pictures of a numbered family, and the names of the per-case test instances.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cases/search/search_table.h"
+
+namespace search_test {
+
+inline const search::Row* findRow(std::span<const search::Row> rows, std::string_view picture) {
+  for (const search::Row& row : rows) {
+    if (row.picture == picture) return &row;
+  }
+  return nullptr;
+}
+
+// Picture `index` (from 1) of a numbered family such as "Real_Obj_7_%d.png".
+inline std::string numberedPicture(std::string_view family, std::size_t index) {
+  std::string name(family.size() + 8, '\0');
+  const int length =
+      std::snprintf(name.data(), name.size(), std::string(family).c_str(), static_cast<int>(index));
+  name.resize(static_cast<std::size_t>(length));
+  return name;
+}
+
+// "Case7" for the instance of a suite that runs over all twelve cases.
+inline std::string caseName(const ::testing::TestParamInfo<int>& info) {
+  return "Case" + std::to_string(info.param);
+}
+
+}  // namespace search_test
