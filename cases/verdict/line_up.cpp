@@ -23,32 +23,30 @@ bool VerdictScene::hit(const engine::Node* node) const {
 
 void VerdictScene::touchesBegan(const engine::TouchSet& touches) {
   touchPoint = kit::captureTouch(touches);
-  // Every step is tested on every touch; several can fire on one.
+  // Every test runs on every touch, in this order; several can fire on one.
   if (hit(wrongButtonSprite)) retry();
   if (hit(lineUp_.secondNext)) closeCase();
   for (std::size_t i = 0; i < lineUp_.clues.size(); ++i) {
     if (hit(lineUp_.clues[i])) tickClue(i);
   }
-  const bool assembly = table_.miniGame.kind == verdict::MiniGameKind::AssemblyPuzzle;
-  if (assembly && miniGame_) miniGame_->afterClues();
+  game().afterClues();
   placeArrestButtons();
   if (hit(lineUp_.rightArrest)) arrest(verdict::Side::Right);
   if (hit(lineUp_.leftArrest)) arrest(verdict::Side::Left);
   if (hit(lineUp_.firstNext)) openLineUp();
   if (hit(pauseButton)) runPauseStep();
-  const bool jigsaw = table_.miniGame.kind == verdict::MiniGameKind::TargetJigsaw;
-  if (jigsaw && miniGame_ && inPlayBand(touchPoint)) miniGame_->lastInTouch();
+  if (inPlayBand(touchPoint)) game().lastInTouch();
 }
 
 void VerdictScene::touchesMoved(const engine::TouchSet& touches) {
   Case_Scene::touchesMoved(touches);
-  if (miniGame_) miniGame_->touchMoved();
+  game().touchMoved();
 }
 
 void VerdictScene::touchesEnded(const engine::TouchSet& touches) {
   // Capture and log like every case scene; the drag mini-games then judge the drop or the solve.
   Case_Scene::touchesEnded(touches);
-  if (miniGame_) miniGame_->touchEnded();
+  game().touchEnded();
 }
 
 std::unique_ptr<engine::Scene> VerdictScene::makeRetryScene() const {
@@ -88,8 +86,6 @@ void VerdictScene::arrest(verdict::Side side) {
     wrongArrest(side);
   }
 }
-
-namespace {}  // namespace
 
 void VerdictScene::correctArrest(verdict::Side side) {
   if (table_.completionFlag) *table_.completionFlag = 1;
@@ -160,7 +156,7 @@ void VerdictScene::openLineUp() {
     kit::playClick();
   }
   stageBackground_->setPosition(designSpace().park());
-  if (miniGame_) miniGame_->parkForLineUp();
+  game().parkForLineUp();
   lineUp_.background->setVisible(true);
   lineUp_.leftSuspect->setVisible(true);
   lineUp_.rightSuspect->setVisible(true);

@@ -8,9 +8,9 @@
 // at fixed points. A mini-game adds its nodes to host.layer() and keeps plain pointers to them (the
 // node tree owns them). It ends by calling host.placeFirstNext().
 //
-// makeMiniGame() is defined in cases/verdict/minigames/. Until the real mini-games land,
-// cases/verdict/minigames/mini_game_factory.cpp holds a stand-in that makes none; replace that
-// file.
+// Every hook defaults to nothing, so the family calls each one at its point for every design and
+// a design overrides only the hooks it needs. makeMiniGame() (cases/verdict/minigames/) picks the
+// design and its table for a case.
 
 #include <memory>
 #include <string_view>
@@ -51,19 +51,20 @@ class MiniGameHost {
   virtual void playClick() = 0;
 };
 
-// The hooks a mini-game implements; every default does nothing. Hook order in the scene's
-// touch-began handler: wrong panel button, second Next, clue pictures, afterClues() (cases 3, 7),
-// arrest placement, right arrest, left arrest, first Next, pause, lastInTouch() (cases 1, 5, 9,
-// only inside the play band). Several can fire on one touch.
+// The hooks a mini-game implements. Order of the scene's touch-began tests: wrong panel button,
+// second Next, clue pictures, afterClues() (the puzzle), arrest placement, right arrest, left
+// arrest, first Next, pause, lastInTouch() (the jigsaw; only inside the play band). Several can
+// fire on one touch.
 class MiniGame {
  public:
   virtual ~MiniGame() = default;
 
-  // Creation, step 11 of the family's order: outline (case 5: and the assembled picture), the
-  // scan's nodes, animations and its NextScreen schedule, or the puzzle's centre object and pieces.
+  // Creation, over the stage and line-up backgrounds: outline (case 5: and the assembled picture),
+  // the scan's nodes, animations and its NextScreen schedule, or the puzzle's centre object and
+  // pieces.
   virtual void buildCentre() {}
-  // Creation, step 14 of the jigsaw order (pieces, target dots, placed copies); not called for the
-  // scan or the puzzle.
+  // Creation, after the line-up's nodes so that they draw over them: the jigsaw's pieces, target
+  // dots and placed copies.
   virtual void buildPieces() {}
   // Touch began, right after the three clue tests: the puzzle's object test and piece selection.
   virtual void afterClues() {}

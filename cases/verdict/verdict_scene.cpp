@@ -52,7 +52,7 @@ bool VerdictScene::init() {
   // A fresh pair of reward flags for every third scene, whether or not its count-up is reached.
   Set_reword_1 = 0;
   Set_reword_2 = 0;
-  if (table_.caseNumber == 1 || table_.caseNumber == 9) rightcount = 0;
+  if (table_.resetsRightCount) rightcount = 0;
   setTouchEnabled(true);
   readDesignSpace();
   // Ends the second scene's loop before the cross-fade.
@@ -65,22 +65,16 @@ bool VerdictScene::init() {
   }
   buildStageBackground();
   buildLineUpBackground();
+  game().buildCentre();
   if (table_.miniGame.kind == verdict::MiniGameKind::AssemblyPuzzle) {
     // The puzzle's pieces pass under the HUD bars, which come before the line-up here.
-    if (miniGame_) miniGame_->buildCentre();
     buildParkedWrongPanel();
     buildHudBars();
-    buildSuspectsAndJail();
-    buildCluesAndArrests();
+    buildLineUp();
     buildHudControls();
   } else {
-    if (miniGame_) miniGame_->buildCentre();
-    buildSuspectsAndJail();
-    buildCluesAndArrests();
-    // The jigsaw's pieces come after the line-up's nodes, so they draw over them.
-    if (miniGame_ && table_.miniGame.kind == verdict::MiniGameKind::TargetJigsaw) {
-      miniGame_->buildPieces();
-    }
+    buildLineUp();
+    game().buildPieces();
     buildParkedWrongPanel();
     buildHud();
   }
@@ -123,6 +117,11 @@ void VerdictScene::buildBoard() {
   board_.shareMenu = addChild(std::move(menu), kBoardZ);
 }
 
+verdict::MiniGame& VerdictScene::game() {
+  static verdict::MiniGame none;  // stateless: every hook does nothing
+  return miniGame_ ? *miniGame_ : none;
+}
+
 void VerdictScene::buildStageBackground() {
   stageBackground_ = addDesignSprite(std::string(table_.miniGame.stageBackground), kBoardPoint, 0);
 }
@@ -130,6 +129,11 @@ void VerdictScene::buildStageBackground() {
 void VerdictScene::buildLineUpBackground() {
   lineUp_.background = addDesignSprite("Guilty_Bg.png", kBoardPoint, 0);
   lineUp_.background->setVisible(false);
+}
+
+void VerdictScene::buildLineUp() {
+  buildSuspectsAndJail();
+  buildCluesAndArrests();
 }
 
 void VerdictScene::buildSuspectsAndJail() {
@@ -186,7 +190,7 @@ void VerdictScene::scheduleNextScreen(float delaySeconds) {
 }
 
 void VerdictScene::NextScreen(float /*dt*/) {
-  if (miniGame_) miniGame_->nextScreen();
+  game().nextScreen();
 }
 
 void VerdictScene::playClick() {

@@ -103,10 +103,16 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   void scheduleNextScreen(float delaySeconds) override;
   void playClick() override;
 
+  // The case's mini-game, or one whose hooks do nothing when it has none, so that the handlers
+  // call every hook at its point without testing.
+  verdict::MiniGame& game();
+
   // Creation pieces.
   void buildBoard();
   void buildStageBackground();
   void buildLineUpBackground();
+  // The suspects, the jail, the clue pictures with their ticks and the arrest buttons.
+  void buildLineUp();
   void buildSuspectsAndJail();
   void buildCluesAndArrests();
   void buildNextButtons();
