@@ -52,6 +52,7 @@ struct VerdictTable {
   bool beltIcon = false;    // case 5's "Belt_img_icon.png" shown with the line-up
   Retry retry = Retry::SecondScene;
   std::int32_t* completionFlag = nullptr;  // one of the Complete_Level_N globals
+  bool resetsRightCount = false;           // cases 1 and 9 set rightcount back to 0 at creation
 
   // Z values.
   int hudZ = 0;     // HUD nodes (10 in cases 3 and 7)

@@ -21,6 +21,7 @@ const VerdictTable kVerdictCase1{
     .clues = {"Guilty_Left_Hand.png", "Guilty_Tattoo.png", "Guilty_Cap.png"},
     .retry = Retry::SecondScene,
     .completionFlag = &Complete_Level_1,
+    .resetsRightCount = true,
     .nextZ = 15,
     .pauseZ = {.backdrop = 10, .panel = 100, .title = 100, .menu = 100},
     .popupClicks = {.resume = false, .restart = false, .home = false},

@@ -24,6 +24,7 @@ const VerdictTable kVerdictCase9{
     .clues = {"Guilty_Left_Hand.png", "Guilty_Tattoo.png", "Guilty_Cap.png"},
     .retry = Retry::SecondScene,
     .completionFlag = &Complete_Level_9,
+    .resetsRightCount = true,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .mapDelaySeconds = 10,
     .star3 = {kStar3, "getRewords_1=%d"},
