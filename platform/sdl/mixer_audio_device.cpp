@@ -8,7 +8,13 @@
 namespace engine::sdl {
 namespace {
 
+// Channels to begin with; more are added when every one is busy.
 constexpr int kFirstChannels = 16;
+// CD-rate stereo in chunks of 1024 frames (about 23 ms): short enough that a tap's sound follows it
+// at once, long enough not to stutter on a busy machine.
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kChunkFrames = 1024;
 
 // SDL_mixer's end-of-channel hook takes no user pointer; the one open device is reached through
 // this.
@@ -30,9 +36,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(FileLookup lookup, LogL
     if (error) *error = std::string("cannot start SDL audio: ") + SDL_GetError();
     return nullptr;
   }
-  Mix_Init(MIX_INIT_MP3 |
-           MIX_INIT_OGG);  // a missing decoder shows up as a file that cannot be loaded
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // A missing decoder shows up later, as a file that cannot be loaded.
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kChunkFrames) != 0) {
     if (error) *error = std::string("cannot open the sound output: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -202,8 +208,9 @@ std::optional<float> MixerAudioDevice::effectVolume(unsigned id) const {
   int channel = -1;
   {
     std::lock_guard lock(mutex_);
+    if (id == 0) return std::nullopt;  // 0 marks a free channel, never an effect
     const auto it = std::find(channelEffect_.begin(), channelEffect_.end(), id);
-    if (id == 0 || it == channelEffect_.end()) return std::nullopt;
+    if (it == channelEffect_.end()) return std::nullopt;
     channel = static_cast<int>(it - channelEffect_.begin());
   }
   return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;

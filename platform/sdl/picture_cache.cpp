@@ -8,13 +8,14 @@
 namespace engine::sdl {
 namespace {
 
+// For a surface in ARGB8888: alpha in the top byte of each four-byte pixel.
 bool everyPixelOpaque(const SDL_Surface& surface) {
   for (int y = 0; y < surface.h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
     for (int x = 0; x < surface.w; ++x) {
       std::uint32_t pixel;
-      SDL_memcpy(&pixel, row + x * 4, 4);
-      if ((pixel >> 24) != 0xFF) return false;  // ARGB8888: alpha in the top byte
+      SDL_memcpy(&pixel, row + x * sizeof pixel, sizeof pixel);  // rows need not be aligned
+      if ((pixel >> 24) != 0xFF) return false;
     }
   }
   return true;
@@ -68,7 +69,8 @@ SDL_Texture* PictureCache::placeholder() {
     placeholder_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, kCells, kCells));
     if (!placeholder_) return nullptr;
-    SDL_UpdateTexture(placeholder_.get(), nullptr, pixels.data(), kCells * 4);
+    SDL_UpdateTexture(placeholder_.get(), nullptr, pixels.data(),
+                      kCells * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(placeholder_.get(), SDL_BLENDMODE_BLEND);
   }

@@ -14,11 +14,18 @@ Uint8 toByte(float unit) {
   return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
 }
 
+// A cap on the rendered text size: a label scaled far beyond any window would otherwise ask for a
+// texture larger than a renderer accepts.
+constexpr int kLargestTextPixels = 1024;
+// The particle dot's texture: wide enough to stay round when a dot is drawn large.
+constexpr int kDotSide = 32;
+constexpr int kArgbBytes = 4;
+
 // Pixel size of the label's text as drawn: its font size times the scale the director applied.
 int pixelSizeFor(const Label& label, float drawnHeight) {
   const float contentHeight = label.contentSize().height;
   const float scale = contentHeight > 0 ? std::fabs(drawnHeight) / contentHeight : 1.0f;
-  return std::clamp(static_cast<int>(std::lround(label.fontSize() * scale)), 1, 1024);
+  return std::clamp(static_cast<int>(std::lround(label.fontSize() * scale)), 1, kLargestTextPixels);
 }
 
 }  // namespace
@@ -91,21 +98,22 @@ void SdlCanvas::endFrame() {
 
 SDL_Texture* SdlCanvas::dot() {
   if (!dot_) {
-    constexpr int kSide = 32;
-    std::array<std::uint32_t, kSide * kSide> pixels{};
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) {
-        const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
+    // A white disc whose alpha falls smoothly (smoothstep) from the centre to the rim: a soft spark
+    // that the particle's colour tints.
+    std::array<std::uint32_t, kDotSide * kDotSide> pixels{};
+    for (int y = 0; y < kDotSide; ++y) {
+      for (int x = 0; x < kDotSide; ++x) {
+        const float dx = (x + 0.5f) / kDotSide * 2 - 1, dy = (y + 0.5f) / kDotSide * 2 - 1;
         const float fall = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
         const auto alpha =
             static_cast<std::uint32_t>(std::lround(fall * fall * (3 - 2 * fall) * 255));
-        pixels[y * kSide + x] = (alpha << 24) | 0x00FFFFFFu;
+        pixels[y * kDotSide + x] = (alpha << 24) | 0x00FFFFFFu;
       }
     }
     dot_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 kSide, kSide));
+                                 kDotSide, kDotSide));
     if (!dot_) return nullptr;
-    SDL_UpdateTexture(dot_.get(), nullptr, pixels.data(), kSide * 4);
+    SDL_UpdateTexture(dot_.get(), nullptr, pixels.data(), kDotSide * kArgbBytes);
     SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
   }
   return dot_.get();

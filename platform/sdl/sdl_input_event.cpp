@@ -18,7 +18,7 @@ Kind windowKind(Uint8 event) {
     case SDL_WINDOWEVENT_MINIMIZED:
       return Kind::Minimised;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:  // a minimised window can come back straight to maximised
       return Kind::Restored;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Kind::FocusLost;
