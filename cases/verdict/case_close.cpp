@@ -1,6 +1,8 @@
 // The case close: the second Next button, the case unlock, the score count-up with its star tiers,
 // hint bonus and reward ladder, and the fade back to the case map.
 
+#include <initializer_list>
+
 #include "app/ad_hook.h"
 #include "app/game_state.h"
 #include "app/screen_links.h"
@@ -49,14 +51,10 @@ void VerdictScene::closeCase() {
 }
 
 void VerdictScene::hideHud() {
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(topBar), static_cast<engine::Node*>(clockIcon),
-        static_cast<engine::Node*>(clockFrame), static_cast<engine::Node*>(scoreFrame),
-        static_cast<engine::Node*>(soundFrame), static_cast<engine::Node*>(bottomBar),
-        static_cast<engine::Node*>(scoreIcon), static_cast<engine::Node*>(pauseButton),
-        static_cast<engine::Node*>(timerLabel), static_cast<engine::Node*>(scoreLabel),
-        static_cast<engine::Node*>(lineUp_.firstNext),
-        static_cast<engine::Node*>(lineUp_.secondNext)}) {
+  const std::initializer_list<engine::Node*> hud{
+      topBar,    clockIcon,   clockFrame, scoreFrame, soundFrame,        bottomBar,
+      scoreIcon, pauseButton, timerLabel, scoreLabel, lineUp_.firstNext, lineUp_.secondNext};
+  for (engine::Node* node : hud) {
     if (node) node->setVisible(false);
   }
 }

@@ -95,9 +95,7 @@ void VerdictScene::correctArrest(verdict::Side side) {
   if (table_.clickOnCorrectArrest) kit::playClick();
 
   takeSuspect(side, table_.moveOnCorrectArrest);
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(wrongBackdrop), static_cast<engine::Node*>(wrongPanel),
-        static_cast<engine::Node*>(wrongCaption), static_cast<engine::Node*>(wrongButtonSprite)}) {
+  for (engine::Sprite* node : {wrongBackdrop, wrongPanel, wrongCaption, wrongButtonSprite}) {
     node->setScale(0);
   }
   lineUp_.secondNext->setPosition(at(verdict::kNextPoint));
