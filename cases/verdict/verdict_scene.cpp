@@ -16,7 +16,6 @@ constexpr float kRewardLabelSize = 60;
 constexpr float kFinalScoreSize = 75;
 constexpr engine::Point kRewardLabelPoint{660, 140};
 constexpr engine::Point kFinalScorePoint{623, 530};
-constexpr engine::Point kBoardPoint{512, 384};
 constexpr std::array<engine::Point, 5> kStarPoints{
     {{457, 348}, {558, 348}, {658, 348}, {759, 348}, {859, 348}}};
 constexpr engine::Point kSharePoint{855, 55};
@@ -25,8 +24,6 @@ constexpr int kBoardZ = 100;
 constexpr engine::Point kJailPoint{491, 343};
 constexpr engine::Point kBeltIconPoint{717, 75};
 constexpr int kArrestZ = 10;
-// The Next buttons wait at this window point itself, not the design point.
-constexpr engine::Point kNextWaitPoint{10000, 10000};
 
 kit::KitConfig kitConfigFor(const verdict::VerdictTable& table) {
   kit::KitConfig config;
@@ -99,7 +96,7 @@ void VerdictScene::buildBoard() {
       addBoardLabel(std::to_string(score).c_str(), kFinalScoreSize, kFinalScorePoint);
   engine::log("Final scor is================%d", score);
 
-  board_.board = addDesignSprite("ScrorBord_1.png", kBoardPoint, kBoardZ);
+  board_.board = addDesignSprite("ScrorBord_1.png", kit::kDesignCentre, kBoardZ);
   board_.board->setVisible(false);
   for (std::size_t i = 0; i < board_.stars.size(); ++i) {
     board_.stars[i] = addDesignSprite("Star.png", kStarPoints[i], kBoardZ);
@@ -123,11 +120,12 @@ verdict::MiniGame& VerdictScene::game() {
 }
 
 void VerdictScene::buildStageBackground() {
-  stageBackground_ = addDesignSprite(std::string(table_.miniGame.stageBackground), kBoardPoint, 0);
+  stageBackground_ =
+      addDesignSprite(std::string(table_.miniGame.stageBackground), kit::kDesignCentre, 0);
 }
 
 void VerdictScene::buildLineUpBackground() {
-  lineUp_.background = addDesignSprite("Guilty_Bg.png", kBoardPoint, 0);
+  lineUp_.background = addDesignSprite("Guilty_Bg.png", kit::kDesignCentre, 0);
   lineUp_.background->setVisible(false);
 }
 
@@ -171,7 +169,8 @@ void VerdictScene::buildCluesAndArrests() {
 void VerdictScene::buildNextButtons() {
   for (engine::Sprite** next : {&lineUp_.firstNext, &lineUp_.secondNext}) {
     *next = addDesignSprite("Next_button.png", {0, 0}, table_.nextZ);
-    (*next)->setPosition(kNextWaitPoint);
+    // They wait at the park point taken as a window point, not converted like other parked nodes.
+    (*next)->setPosition(kit::kParkPoint);
   }
 }
 

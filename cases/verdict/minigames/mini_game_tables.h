@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "kit/design_space.h"
 #include "platform/engine/geometry.h"
 
 namespace verdict {
@@ -87,9 +88,10 @@ const Table* findCaseTable(std::span<const Table> tables, int caseNumber) {
 
 // Shared constants --------------------------------------------------------------------------------
 
-// The mini-games park their nodes at this window point (not converted from the design space).
-inline constexpr engine::Point kMiniGameParkPoint{10000, 10000};
+// The mini-games park their nodes at the park point taken as a window point (not converted from
+// the design space).
+inline constexpr engine::Point kMiniGameParkPoint = kit::kParkPoint;
 // Where the mini-games' centre pictures sit.
-inline constexpr engine::Point kCentrePoint{512, 384};
+inline constexpr engine::Point kCentrePoint = kit::kDesignCentre;
 
 }  // namespace verdict
