@@ -7,7 +7,7 @@ namespace search {
 void ChainModel::reset() {
   rightCount_ = 0;
   marks_.fill(0);
-  unlocked_.fill(0);
+  unlocked_.fill(false);
   publish();
 }
 
@@ -19,14 +19,14 @@ int ChainModel::foundCount() const {
 void ChainModel::recordFirstTierFind(int slot) {
   ++rightCount_;
   marks_[static_cast<unsigned>(firstTierIndex(slot))] = kFoundMark;
-  unlocked_[static_cast<unsigned>(slot)] = 1;
+  unlocked_[static_cast<unsigned>(slot)] = true;
   publish();
 }
 
 void ChainModel::recordFollowUpFind(int slot) {
   ++rightCount_;
   marks_[static_cast<unsigned>(followUpIndex(slot))] = kFoundMark;
-  unlocked_[static_cast<unsigned>(slot)] = 0;
+  unlocked_[static_cast<unsigned>(slot)] = false;
   publish();
 }
 

@@ -41,7 +41,7 @@ class ChainModel {
   bool isFound(int hintIndex) const { return marks_[static_cast<unsigned>(hintIndex)] != 0; }
   int foundMark(int hintIndex) const { return marks_[static_cast<unsigned>(hintIndex)]; }
   const std::array<int, kTargets>& foundMarks() const { return marks_; }
-  bool isUnlocked(int slot) const { return unlocked_[static_cast<unsigned>(slot)] != 0; }
+  bool isUnlocked(int slot) const { return unlocked_[static_cast<unsigned>(slot)]; }
   int rightCount() const { return rightCount_; }
   int foundCount() const;
 
@@ -58,7 +58,7 @@ class ChainModel {
   int* shared_ = nullptr;
   int rightCount_ = 0;
   std::array<int, kTargets> marks_{};
-  std::array<int, kSlots> unlocked_{};
+  std::array<bool, kSlots> unlocked_{};
 };
 
 }  // namespace search
