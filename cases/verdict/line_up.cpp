@@ -1,6 +1,9 @@
 // The third scene's touch handlers: the fixed order of its tests, the suspect line-up, the two
 // arrests and the pause step.
 
+#include <algorithm>
+#include <functional>
+
 #include "app/ad_hook.h"
 #include "app/game_state.h"
 #include "app/settings_keys.h"
@@ -63,16 +66,14 @@ void VerdictScene::retry() {
 void VerdictScene::tickClue(std::size_t index) {
   kit::playClick();
   lineUp_.ticks[index]->setVisible(true);
-  clueFlags_[index] = 1;
+  cluesTicked_[index] = true;
 }
 
 void VerdictScene::placeArrestButtons() {
   // The line-up ends with its first arrest: the buttons stay parked, so a later tap where they
   // stood cannot arrest again over the jail, the wrong panel or the score board.
   if (arrestMade_) return;
-  for (int flag : clueFlags_) {
-    if (flag != 1) return;
-  }
+  if (!std::ranges::all_of(cluesTicked_, std::identity{})) return;
   lineUp_.leftArrest->setPosition(at(verdict::kLeftArrestPoint));
   lineUp_.rightArrest->setPosition(at(verdict::kRightArrestPoint));
 }

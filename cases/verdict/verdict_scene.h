@@ -88,7 +88,7 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   const verdict::BoardNodes& board() const { return board_; }
   engine::Sprite* stageBackground() const { return stageBackground_; }
   verdict::MiniGame* miniGame() const { return miniGame_.get(); }
-  bool clueFlag(int index) const { return clueFlags_.at(static_cast<std::size_t>(index)) != 0; }
+  bool clueFlag(int index) const { return cluesTicked_.at(static_cast<std::size_t>(index)); }
   int counter() const { return counter_; }
   bool arrestMade() const { return arrestMade_; }
 
@@ -139,7 +139,7 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   engine::Sprite* stageBackground_ = nullptr;
   verdict::LineUpNodes lineUp_;
   verdict::BoardNodes board_;
-  std::array<int, 3> clueFlags_{};
+  std::array<bool, 3> cluesTicked_{};
   int counter_ = 0;
   bool arrestMade_ = false;
 };

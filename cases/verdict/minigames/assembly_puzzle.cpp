@@ -56,7 +56,7 @@ void AssemblyPuzzle::afterClues() {
 // it does not look at the touch point.
 void AssemblyPuzzle::objectTest() {
   if (!centre_->boundingBox().intersects(objectRect())) return;
-  overlap_ = 1;
+  armed_ = true;
   engine::log("intersect");
 }
 
@@ -81,7 +81,7 @@ void AssemblyPuzzle::touchEnded() {
 }
 
 bool AssemblyPuzzle::solveTestHolds() const {
-  if (overlap_ != 1) return false;
+  if (!armed_) return false;
   switch (table_.solve) {
     case SolveRule::TouchEndsOnCentre:
       return centre_->boundingBox().contains(host_.layer().touchPoint);

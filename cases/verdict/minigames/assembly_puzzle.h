@@ -36,7 +36,7 @@ class AssemblyPuzzle : public MiniGame {
   // Piece i (1-based); a never-added piece is not in the scene.
   engine::Sprite* piece(int index) const { return pieces_.at(static_cast<std::size_t>(index - 1)); }
   int selectedPiece() const { return selected_; }
-  bool armed() const { return overlap_ != 0; }
+  bool armed() const { return armed_; }
   // The object rectangle in window points: origin (500, 300), 100 x 100 on a 1024 x 768 window.
   engine::Rect objectRect() const;
 
@@ -52,7 +52,7 @@ class AssemblyPuzzle : public MiniGame {
   std::vector<engine::Sprite*> pieces_;  // by index - 1, in the scene or kept aside below
   std::vector<std::unique_ptr<engine::Sprite>> keptAside_;  // never-added pieces
   int selected_ = 0;                                        // never set back to 0
-  int overlap_ = 0;                                         // rises once, never cleared
+  bool armed_ = false;                                      // set once, never cleared
 };
 
 }  // namespace verdict
