@@ -1,7 +1,9 @@
 #include "cases/verdict/retry_scenes.h"
 
 #include <cstdio>
+#include <iterator>
 
+#include "app/game_state.h"
 #include "cases/followup/second_scenes.h"
 
 namespace verdict {
@@ -14,7 +16,8 @@ std::unique_ptr<engine::Scene> makeSecondScene(int caseNumber) {
       &Crime_Scene_7_2::scene,  &Crime_Scene_8_2::scene,  &Crime_Scene_9_2::scene,
       &Crime_Scene_10_2::scene, &Crime_Scene_11_2::scene, &Crime_Scene_12_2::scene,
   };
-  if (caseNumber < 1 || caseNumber > 12) {
+  static_assert(std::size(kMakers) == kLastCase);
+  if (caseNumber < 1 || caseNumber > kLastCase) {
     std::fprintf(stderr, "makeSecondScene: no case %d, using case 1\n", caseNumber);
     caseNumber = 1;
   }

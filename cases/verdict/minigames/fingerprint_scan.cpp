@@ -16,9 +16,9 @@ struct ScanNodeRow {
 
 // In FingerprintScan::Part order; the later rows draw on top.
 constexpr std::array<ScanNodeRow, FingerprintScan::PartCount> kScanNodes{{
-    {"Puzzle_1_Stroke.png", {512, 384}},
-    {"Popup_panal.png", {512, 384}},
-    {"Scan_Image.png", {512, 384}},
+    {"Puzzle_1_Stroke.png", kCentrePoint},
+    {"Popup_panal.png", kCentrePoint},
+    {"Scan_Image.png", kCentrePoint},
     {"", {409, 386}},  // print
     {"Finger-prints_3.png", {646, 419}},
     {"Done.png", {642, 315}},

@@ -2,7 +2,9 @@
 // tables/case_N_3.cpp.
 
 #include <cstdio>
+#include <iterator>
 
+#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -26,7 +28,8 @@ const VerdictTable& verdictTable(int caseNumber) {
       &kVerdictCase5, &kVerdictCase6,  &kVerdictCase7,  &kVerdictCase8,
       &kVerdictCase9, &kVerdictCase10, &kVerdictCase11, &kVerdictCase12,
   };
-  if (caseNumber < 1 || caseNumber > 12) {
+  static_assert(std::size(kTables) == kLastCase);
+  if (caseNumber < 1 || caseNumber > kLastCase) {
     std::fprintf(stderr, "verdictTable: no case %d, using case 7\n", caseNumber);
     caseNumber = 7;
   }
