@@ -85,5 +85,5 @@ void SearchScene::Restart_Invest() {
   engine::log("game is restart");
   auto& director = engine::context().director();
   director.resume();
-  director.replaceSceneWithFade(secondScene_(), table_.nextFadeSeconds);
+  director.replaceSceneWithFade(nextScene_(), table_.nextFadeSeconds);
 }

@@ -1,4 +1,5 @@
-// Creation and touches of a search; the evidence popup and what follows it are in search_ending.cpp.
+// Creation and touches of a search; the evidence popup and what follows it are in
+// search_ending.cpp.
 
 #include "cases/search/search_scene.h"
 
@@ -46,7 +47,7 @@ SearchScene::SearchScene(const search::SearchTable& table, const search::ChainTa
     : Case_Scene(kitConfigFor(table)),
       table_(table),
       chainTable_(chains),
-      secondScene_(nextScene),
+      nextScene_(nextScene),
       chains_(sharedRightCount(table_)),
       judge_(judgeRulesFor(table_), chains_, negativecount, score, *this) {}
 

@@ -89,7 +89,7 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
 
   const search::SearchTable& table_;
   const search::ChainTable& chainTable_;
-  SceneMaker secondScene_;
+  SceneMaker nextScene_;
   search::ChainModel chains_;
   search::SearchJudge judge_;
 
