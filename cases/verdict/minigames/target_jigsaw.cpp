@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kTargetDotPicture = "Hide_dot1.png";
 // Behind the full-screen stage background: the dots exist only for their boxes.
 constexpr int kTargetDotZ = -1;
-constexpr float kGlideHomeSeconds = 0.5f;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void TargetJigsaw::judgeDrop(std::size_t index) {
   // Every release sends every piece off its dot home, even one already there; a placed piece
   // dragged away glides home unseen and stays placed.
   piece->runAction(
-      engine::MoveTo::create(kGlideHomeSeconds, host_.layer().at(table_.pieces[index].home)));
+      engine::MoveTo::create(kJigsawGlideHomeSeconds, host_.layer().at(table_.pieces[index].home)));
 }
 
 bool TargetJigsaw::allPlaced() const {

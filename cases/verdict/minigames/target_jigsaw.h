@@ -14,6 +14,8 @@
 
 namespace verdict {
 
+inline constexpr float kJigsawGlideHomeSeconds = 0.5f;
+
 class TargetJigsaw : public MiniGame {
  public:
   TargetJigsaw(const JigsawTable& table, MiniGameHost& host);

@@ -7,11 +7,16 @@
 #include <optional>
 
 #include "cases/verdict/minigames/assembly_puzzle.h"
+#include "cases/verdict/minigames/fingerprint_scan.h"
 #include "cases/verdict/minigames/mini_game_tables.h"
+#include "cases/verdict/minigames/target_jigsaw.h"
 #include "cases/verdict/verdict_scene.h"
 #include "tests/harness/game_test.h"
 
 namespace verdict_test {
+
+// A little past each timed step, so the step has surely run.
+inline constexpr double kSettleSeconds = 0.1;
 
 // A design point on piece `index` of an assembly puzzle that no higher piece covers (the highest
 // piece under a touch is the one picked up).
@@ -43,14 +48,14 @@ class SolvesMiniGames : public Fixture {
     const int n = scene.table().caseNumber;
     switch (scene.table().miniGame.kind) {
       case verdict::MiniGameKind::FingerprintScan:
-        this->advance(5.1);
+        this->advance(verdict::kScanSeconds + kSettleSeconds);
         break;
       case verdict::MiniGameKind::TargetJigsaw: {
         const verdict::JigsawTable* table = verdict::jigsawTable(n);
         if (!table) return false;
         for (const verdict::JigsawPiece& piece : table->pieces) {
           this->drag(piece.home.x, piece.home.y, piece.target.x, piece.target.y);
-          this->advance(0.6);
+          this->advance(verdict::kJigsawGlideHomeSeconds + kSettleSeconds);
         }
         break;
       }
@@ -58,7 +63,7 @@ class SolvesMiniGames : public Fixture {
         auto* puzzle = dynamic_cast<verdict::AssemblyPuzzle*>(scene.miniGame());
         const verdict::AssemblyTable* table = verdict::assemblyTable(n);
         if (!puzzle || !table) return false;
-        engine::Point point{512, 384};
+        engine::Point point = verdict::kCentrePoint;
         if (table->solve == verdict::SolveRule::PieceSelected) {
           const auto onPiece = uncoveredPointOn(scene, *puzzle, table->solvingPiece,
                                                 static_cast<int>(table->pieces.size()));
@@ -66,7 +71,7 @@ class SolvesMiniGames : public Fixture {
           point = *onPiece;
         }
         this->tap(point.x, point.y);
-        this->advance(0.6);
+        this->advance(verdict::kAssemblyNextDelaySeconds + kSettleSeconds);
         break;
       }
     }

@@ -56,15 +56,15 @@ class VerdictTest : public harness::GameTest {
   void tapFirstNext() { tapAt(verdict::kNextPoint); }
   void tapClue(std::size_t index) { tapAt(verdict::kCluePoints[index]); }
   void tapAllClues() {
-    for (std::size_t i = 0; i < 3; ++i) tapClue(i);
+    for (std::size_t i = 0; i < verdict::kCluePoints.size(); ++i) tapClue(i);
   }
-  void tapArrest(verdict::Side side) {
-    tapAt(side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint);
+  static engine::Point arrestPoint(verdict::Side side) {
+    return side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint;
   }
+  void tapArrest(verdict::Side side) { tapAt(arrestPoint(side)); }
   // Only the touch's beginning, so a test can look before the touch-ended handler runs.
   void pressArrest(verdict::Side side) {
-    const engine::Point p =
-        side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint;
+    const engine::Point p = arrestPoint(side);
     touchDown(p.x, p.y);
   }
   static verdict::Side other(verdict::Side side) {
