@@ -1,6 +1,8 @@
 // The case close over the twelve cases: the second Next button, the case unlock with its store
 // writes, the count-up with its star tiers and hint bonus, and the fade back to the case map.
 
+#include <initializer_list>
+
 #include "app/ad_hook.h"
 #include "app/settings_keys.h"
 #include "platform/engine/context.h"
@@ -41,17 +43,11 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
   if (scene->board().shareMenu) {
     EXPECT_TRUE(scene->board().shareMenu->isVisible());
   }
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(scene->topBar), static_cast<engine::Node*>(scene->clockIcon),
-        static_cast<engine::Node*>(scene->clockFrame),
-        static_cast<engine::Node*>(scene->scoreFrame),
-        static_cast<engine::Node*>(scene->soundFrame), static_cast<engine::Node*>(scene->bottomBar),
-        static_cast<engine::Node*>(scene->scoreIcon),
-        static_cast<engine::Node*>(scene->pauseButton),
-        static_cast<engine::Node*>(scene->timerLabel),
-        static_cast<engine::Node*>(scene->scoreLabel),
-        static_cast<engine::Node*>(scene->lineUp().firstNext),
-        static_cast<engine::Node*>(scene->lineUp().secondNext)}) {
+  const std::initializer_list<engine::Node*> hud{
+      scene->topBar,     scene->clockIcon,  scene->clockFrame,         scene->scoreFrame,
+      scene->soundFrame, scene->bottomBar,  scene->scoreIcon,          scene->pauseButton,
+      scene->timerLabel, scene->scoreLabel, scene->lineUp().firstNext, scene->lineUp().secondNext};
+  for (engine::Node* node : hud) {
     EXPECT_FALSE(node->isVisible()) << node->describe();
   }
 }

@@ -1,6 +1,8 @@
 // The third scenes' creation step over the twelve case tables: what is built where, at which z and
 // in which start state, and what the step does to the game state and the sound.
 
+#include <initializer_list>
+
 #include "app/settings_keys.h"
 #include "platform/engine/context.h"
 #include "tests/cases/verdict/verdict_test_support.h"
@@ -103,8 +105,7 @@ TEST_P(Creation, HudHasNoSearchPartsAndCountsFromZero) {
   const int hudZ = scene->table().hudZ;
   EXPECT_EQ(hudZ, (GetParam() == 3 || GetParam() == 7) ? 10 : 0);
   for (engine::Node* node :
-       {static_cast<engine::Node*>(scene->topBar), static_cast<engine::Node*>(scene->pauseButton),
-        static_cast<engine::Node*>(scene->timerLabel)}) {
+       std::initializer_list<engine::Node*>{scene->topBar, scene->pauseButton, scene->timerLabel}) {
     EXPECT_EQ(node->zOrder(), hudZ);
   }
   expectAt(*scene->bottomBar, {510, 62}, "bottom bar");

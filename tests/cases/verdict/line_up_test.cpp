@@ -227,12 +227,6 @@ TEST_F(VerdictTest, CaseOnesFirstNextRepeatsTheLineUpOpening) {
   EXPECT_FALSE(scene->lineUp().clues[0]->isVisible());
 }
 
-}  // namespace
-}  // namespace verdict_test
-
-namespace verdict_test {
-namespace {
-
 // Points, boxes and the park position all follow the window; a slip in any of them shows on a
 // window that is neither 1024 x 768 nor 4:3.
 class WideWindow : public EveryCase {};
