@@ -23,7 +23,6 @@ enum class MiniGameKind { TargetJigsaw, FingerprintScan, AssemblyPuzzle };
 
 // The frame of one case's mini-game, as the family's per-case table has it.
 struct MiniGameFrame {
-  int caseNumber = 0;
   MiniGameKind kind = MiniGameKind::FingerprintScan;
   int pieceCount = 0;                 // jigsaw 5 / 4 / 6, assembly 15 / 6, scan 0
   std::string_view stageBackground;   // "Puzzle_Bg.png" or "inv_bg.png"; built by the family

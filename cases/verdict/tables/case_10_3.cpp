@@ -19,7 +19,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase10;
 const VerdictTable kVerdictCase10{
     .caseNumber = 10,
-    .miniGame = {10, MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_10_4.png", ""},
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_10_4.png", ""},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_1.png",
     .culprit = Side::Left,

@@ -15,7 +15,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase11;
 const VerdictTable kVerdictCase11{
     .caseNumber = 11,
-    .miniGame = {11, MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_11_3.png", ""},
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_11_3.png", ""},
     .leftSuspect = "Guilty_Men_4.png",
     .rightSuspect = "Guilty_Men_3.png",
     .culprit = Side::Left,

@@ -15,7 +15,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase12;
 const VerdictTable kVerdictCase12{
     .caseNumber = 12,
-    .miniGame = {12, MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_12_2.png", ""},
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_12_2.png", ""},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_1.png",
     .culprit = Side::Left,

@@ -14,7 +14,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase1;
 const VerdictTable kVerdictCase1{
     .caseNumber = 1,
-    .miniGame = {1, MiniGameKind::TargetJigsaw, 5, "Puzzle_Bg.png", "Puzzle_1_Stroke.png", ""},
+    .miniGame = {MiniGameKind::TargetJigsaw, 5, "Puzzle_Bg.png", "Puzzle_1_Stroke.png", ""},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_1.png",
     .culprit = Side::Right,

@@ -16,7 +16,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase2;
 const VerdictTable kVerdictCase2{
     .caseNumber = 2,
-    .miniGame = {2, MiniGameKind::FingerprintScan, 0, "Puzzle_Bg.png", "Real_Obj_2_3.png", ""},
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "Puzzle_Bg.png", "Real_Obj_2_3.png", ""},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_1.png",
     .culprit = Side::Left,

@@ -16,7 +16,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase3;
 const VerdictTable kVerdictCase3{
     .caseNumber = 3,
-    .miniGame = {3, MiniGameKind::AssemblyPuzzle, 15, "Puzzle_Bg.png", "Receipt.png", ""},
+    .miniGame = {MiniGameKind::AssemblyPuzzle, 15, "Puzzle_Bg.png", "Receipt.png", ""},
     .leftSuspect = "Guilty_Men_1.png",
     .rightSuspect = "Guilty_Men_2.png",
     .culprit = Side::Left,

@@ -18,7 +18,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase4;
 const VerdictTable kVerdictCase4{
     .caseNumber = 4,
-    .miniGame = {4, MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Objects_0000_Band-copy-3.png",
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Objects_0000_Band-copy-3.png",
                  ""},
     .leftSuspect = "Guilty_Men_3.png",
     .rightSuspect = "Guilty_Men_4.png",

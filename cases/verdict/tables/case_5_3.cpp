@@ -16,7 +16,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase5;
 const VerdictTable kVerdictCase5{
     .caseNumber = 5,
-    .miniGame = {5, MiniGameKind::TargetJigsaw, 4, "Puzzle_Bg.png", "phase_5_Belt_Stroke.png",
+    .miniGame = {MiniGameKind::TargetJigsaw, 4, "Puzzle_Bg.png", "phase_5_Belt_Stroke.png",
                  "phase_5_Belt.png"},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_4.png",

@@ -20,7 +20,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase6;
 const VerdictTable kVerdictCase6{
     .caseNumber = 6,
-    .miniGame = {6, MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Pop_obj_6_1.png", ""},
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Pop_obj_6_1.png", ""},
     .leftSuspect = "Guilty_Men_4.png",
     .rightSuspect = "Guilty_Men_1.png",
     .culprit = Side::Left,

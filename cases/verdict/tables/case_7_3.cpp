@@ -17,7 +17,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase7;
 const VerdictTable kVerdictCase7{
     .caseNumber = 7,
-    .miniGame = {7, MiniGameKind::AssemblyPuzzle, 6, "Puzzle_Bg.png", "Wrecking-Tool.png", ""},
+    .miniGame = {MiniGameKind::AssemblyPuzzle, 6, "Puzzle_Bg.png", "Wrecking-Tool.png", ""},
     .leftSuspect = "Guilty_Men_1.png",
     .rightSuspect = "Guilty_Men_2.png",
     .culprit = Side::Left,

@@ -17,7 +17,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase8;
 const VerdictTable kVerdictCase8{
     .caseNumber = 8,
-    .miniGame = {8, MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_8_4.png", ""},
+    .miniGame = {MiniGameKind::FingerprintScan, 0, "inv_bg.png", "Real_Obj_8_4.png", ""},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_4.png",
     .culprit = Side::Left,

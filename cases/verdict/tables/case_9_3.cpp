@@ -17,7 +17,7 @@ constexpr RewardStep kStar5[] = {
 extern const VerdictTable kVerdictCase9;
 const VerdictTable kVerdictCase9{
     .caseNumber = 9,
-    .miniGame = {9, MiniGameKind::TargetJigsaw, 6, "Puzzle_Bg.png", "Lollipop_Stroke.png", ""},
+    .miniGame = {MiniGameKind::TargetJigsaw, 6, "Puzzle_Bg.png", "Lollipop_Stroke.png", ""},
     .leftSuspect = "Guilty_Men_2.png",
     .rightSuspect = "Guilty_Men_1.png",
     .culprit = Side::Right,

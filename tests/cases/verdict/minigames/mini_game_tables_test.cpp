@@ -148,7 +148,7 @@ TEST(MiniGameFactory, ACaseWithoutATableForItsKindGetsNoMiniGameAndAMessage) {
        {std::pair{2, MiniGameKind::TargetJigsaw}, std::pair{1, MiniGameKind::AssemblyPuzzle},
         std::pair{7, MiniGameKind::FingerprintScan},
         std::pair{13, MiniGameKind::FingerprintScan}}) {
-    MismatchedHost host({caseNumber, kind, 0, "Puzzle_Bg.png", "Receipt.png", ""});
+    MismatchedHost host({kind, 0, "Puzzle_Bg.png", "Receipt.png", ""});
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(verdict::makeMiniGame(caseNumber, host), nullptr) << "case " << caseNumber;
     const std::string message = ::testing::internal::GetCapturedStderr();
