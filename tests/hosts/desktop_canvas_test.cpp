@@ -15,6 +15,7 @@
 #include "platform/engine/particles.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/headless/frame_clock.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/display.h"
@@ -41,8 +42,9 @@ class DesktopCanvasTest : public ::testing::Test {
     auto scene = Scene::create("Canvas");
     layer_ = scene->addChild(std::make_unique<Layer>());
     context_->director().runWithScene(std::move(scene));
-    context_->director().step(16'667);
+    frame();
   }
+  void frame() { context_->director().step(clock_.next()); }
   // The director keeps its 1024 x 768; a window of another size is one the player resized.
   void openWindow(Size window) {
     canvas_.reset();
@@ -81,6 +83,7 @@ class DesktopCanvasTest : public ::testing::Test {
   }
 
   TempFolder folder_{"desktop-canvas"};
+  FrameClock clock_{60};
   std::vector<std::string> log_;
   std::unique_ptr<SdlRuntime> runtime_;
   std::unique_ptr<Display> display_;
@@ -187,7 +190,7 @@ TEST_F(DesktopCanvasTest, ParticlesAreDrawnAsDotsAroundTheirEmitterWhileVisible)
   auto made = ParticleSystem::create("hideen_obj_hint_partical.plist");
   made->setPosition(300, 200);
   ParticleSystem* sparks = layer_->addChild(std::move(made));
-  for (int i = 0; i < 60; ++i) context_->director().step(16'667);
+  for (int i = 0; i < 60; ++i) frame();
   ASSERT_FALSE(sparks->particles().empty());
   const desktop_test::Rgb black{0, 0, 0};
   const Rect aroundEmitter{{200, 468}, {200, 200}};  // GL (300, 200) is view (300, 568)

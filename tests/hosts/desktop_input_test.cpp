@@ -9,6 +9,7 @@
 
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
+#include "platform/headless/frame_clock.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/host_session.h"
 #include "platform/sdl/desktop_input.h"
@@ -69,7 +70,7 @@ class DesktopInputTest : public ::testing::Test {
     session_ = std::make_unique<HostSession>(
         std::move(config), [this] { return std::make_unique<RecordingApp>(events_); });
     session_->start();
-    session_->frame(16'667);
+    session_->frame(FrameClock(60).next());
   }
 
   // Window points are half the view's (a window twice the frame's size would double them).

@@ -10,6 +10,7 @@
 
 #include "assets/manifest_reader.h"
 #include "generator/png_io.h"
+#include "platform/host/design_space.h"
 
 namespace desktop_test {
 namespace {
@@ -85,10 +86,10 @@ double Screenshot::share(const engine::Rect& box, Rgb colour, int tolerance) con
 
 engine::Rect viewBoxOf(const PictureInfo& picture, engine::Point designCentre, engine::Size window,
                        float inset) {
-  const float sx = window.width / 1024, sy = window.height / 768;
-  const float w = picture.width * sx, h = picture.height * sy;
-  const float cx = designCentre.x * sx, cy = (768 - designCentre.y) * sy;
-  return {{cx - w / 2 + w * inset, cy - h / 2 + h * inset},
+  const float w = picture.width * window.width / engine::kDesignSize.width;
+  const float h = picture.height * window.height / engine::kDesignSize.height;
+  const engine::Point centre = engine::designToView(designCentre, window);
+  return {{centre.x - w / 2 + w * inset, centre.y - h / 2 + h * inset},
           {w * (1 - 2 * inset), h * (1 - 2 * inset)}};
 }
 
