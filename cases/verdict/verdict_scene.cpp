@@ -24,11 +24,13 @@ constexpr int kBoardZ = 100;
 constexpr engine::Point kJailPoint{491, 343};
 constexpr engine::Point kBeltIconPoint{717, 75};
 constexpr int kArrestZ = 10;
+// Every third scene's bottom bar sits a little lower than the other scenes' default.
+constexpr float kBottomBarY = 62;
 
 kit::KitConfig kitConfigFor(const verdict::VerdictTable& table) {
   kit::KitConfig config;
   config.family = kit::SceneFamily::Verdict;
-  config.hud.bottomBarY = 62;
+  config.hud.bottomBarY = kBottomBarY;
   config.hud.nodeZ = table.hudZ;
   config.adHookOnPause = table.adHooks;
   config.pauseZ = table.pauseZ;

@@ -82,9 +82,4 @@ struct VerdictTable {
 // The table of case 1..12; other numbers get a message on stderr and case 7's table.
 const VerdictTable& verdictTable(int caseNumber);
 
-// Whether the case's touch-ended handler belongs to a drag mini-game (no touch-ended log line).
-inline bool dragsPieces(const VerdictTable& table) {
-  return table.miniGame.kind != MiniGameKind::FingerprintScan;
-}
-
 }  // namespace verdict
