@@ -38,8 +38,8 @@ std::optional<std::vector<ScriptCommand>> readScript(const std::filesystem::path
   return commands;
 }
 
-// The mixer when the machine has sound, else silence; `mixer` is kept apart (not owning) because
-// the frame loop hands it the effects that played out.
+// The mixer when the machine has sound, else silence. `mixer` points at the same device (it does
+// not own it): the frame loop collects from it the effects that played out.
 struct Sound {
   std::unique_ptr<AudioDevice> device;
   MixerAudioDevice* mixer = nullptr;
