@@ -11,6 +11,7 @@
 #include "cases/verdict/minigames/mini_game_tables.h"
 #include "cases/verdict/minigames/target_jigsaw.h"
 #include "cases/verdict/verdict_scene.h"
+#include "tests/cases/verdict/free_point.h"
 #include "tests/harness/game_test.h"
 
 namespace verdict_test {
@@ -23,19 +24,12 @@ inline constexpr double kSettleSeconds = 0.1;
 inline std::optional<engine::Point> uncoveredPointOn(const VerdictScene& scene,
                                                      const verdict::AssemblyPuzzle& puzzle,
                                                      int index, int pieceCount) {
-  const engine::Rect box = puzzle.piece(index)->boundingBox();
-  for (float fy = 0.1f; fy < 1.0f; fy += 0.1f) {
-    for (float fx = 0.1f; fx < 1.0f; fx += 0.1f) {
-      const engine::Point p{box.origin.x + box.size.width * fx,
-                            box.origin.y + box.size.height * fy};
-      bool covered = false;
-      for (int higher = index + 1; higher <= pieceCount; ++higher) {
-        if (puzzle.piece(higher)->boundingBox().contains(p)) covered = true;
-      }
-      if (!covered) return engine::Point{p.x / scene.scaleX, p.y / scene.scaleY};
+  return freeDesignPointIn(scene, puzzle.piece(index)->boundingBox(), 0.1f, [&](engine::Point p) {
+    for (int higher = index + 1; higher <= pieceCount; ++higher) {
+      if (puzzle.piece(higher)->boundingBox().contains(p)) return false;
     }
-  }
-  return std::nullopt;
+    return true;
+  });
 }
 
 // Adds to a test fixture the player's way through the running third scene's mini-game.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cases/verdict/minigames/mini_game_tables.h"
+#include "tests/cases/verdict/free_point.h"
 #include "tests/cases/verdict/minigames/mini_game_test_support.h"
 
 namespace minigame_test {
@@ -34,40 +35,26 @@ class AssemblyPuzzleTest : public MiniGameTest, public ::testing::WithParamInter
 
   // A design point inside piece `index`'s box and, when `alone`, inside no other selectable piece.
   std::optional<engine::Point> pointOn(int index, bool alone = true) {
-    const engine::Rect box = puzzle->piece(index)->boundingBox();
-    for (float fy = 0.1f; fy < 1; fy += 0.1f) {
-      for (float fx = 0.1f; fx < 1; fx += 0.1f) {
-        const engine::Point window{box.minX() + box.size.width * fx,
-                                   box.minY() + box.size.height * fy};
-        bool shared = false;
-        for (int other = 1; alone && other <= count(); ++other) {
-          if (other != index && selectable(other) &&
-              puzzle->piece(other)->boundingBox().contains(window)) {
-            shared = true;
+    return verdict_test::freeDesignPointIn(
+        *current(), puzzle->piece(index)->boundingBox(), 0.1f, [&](engine::Point window) {
+          for (int other = 1; alone && other <= count(); ++other) {
+            if (other != index && selectable(other) &&
+                puzzle->piece(other)->boundingBox().contains(window)) {
+              return false;
+            }
           }
-        }
-        if (!shared)
-          return engine::Point{window.x / current()->scaleX, window.y / current()->scaleY};
-      }
-    }
-    return std::nullopt;
+          return true;
+        });
   }
   // A design point on the centre object and on no piece.
   std::optional<engine::Point> bareCentrePoint() {
-    const engine::Rect box = puzzle->centre()->boundingBox();
-    for (float fy = 0.05f; fy < 1; fy += 0.05f) {
-      for (float fx = 0.05f; fx < 1; fx += 0.05f) {
-        const engine::Point window{box.minX() + box.size.width * fx,
-                                   box.minY() + box.size.height * fy};
-        bool onPiece = false;
-        for (int i = 1; i <= count(); ++i) {
-          if (inScene(i) && puzzle->piece(i)->boundingBox().contains(window)) onPiece = true;
-        }
-        if (!onPiece)
-          return engine::Point{window.x / current()->scaleX, window.y / current()->scaleY};
-      }
-    }
-    return std::nullopt;
+    return verdict_test::freeDesignPointIn(
+        *current(), puzzle->centre()->boundingBox(), 0.05f, [&](engine::Point window) {
+          for (int i = 1; i <= count(); ++i) {
+            if (inScene(i) && puzzle->piece(i)->boundingBox().contains(window)) return false;
+          }
+          return true;
+        });
   }
 
   bool solved() const { return puzzle->centre()->scaleX() == verdict::kSolvedCentreScale; }
