@@ -52,9 +52,7 @@ class PlaysCases : public SolvesMiniGames<followup_test::FollowupTest> {
     }
     tap(verdict::kNextPoint.x, verdict::kNextPoint.y);
     for (engine::Point clue : verdict::kCluePoints) tap(clue.x, clue.y);
-    const engine::Point arrest = third->table().culprit == verdict::Side::Left
-                                     ? verdict::kLeftArrestPoint
-                                     : verdict::kRightArrestPoint;
+    const engine::Point arrest = arrestPoint(third->table().culprit);
     tap(arrest.x, arrest.y);
     advance(0.6);
     tap(verdict::kNextPoint.x, verdict::kNextPoint.y);

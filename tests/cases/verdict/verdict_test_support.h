@@ -38,6 +38,11 @@ inline int count(const std::vector<std::string>& list, const std::string& item) 
   return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
+// Where the arrest button of a suspect's side stands, in design units.
+inline engine::Point arrestPoint(verdict::Side side) {
+  return side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint;
+}
+
 class VerdictTest : public harness::GameTest {
  protected:
   VerdictScene* startCase(int caseNumber) {
@@ -57,9 +62,6 @@ class VerdictTest : public harness::GameTest {
   void tapClue(std::size_t index) { tapAt(verdict::kCluePoints[index]); }
   void tapAllClues() {
     for (std::size_t i = 0; i < verdict::kCluePoints.size(); ++i) tapClue(i);
-  }
-  static engine::Point arrestPoint(verdict::Side side) {
-    return side == verdict::Side::Left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint;
   }
   void tapArrest(verdict::Side side) { tapAt(arrestPoint(side)); }
   // Only the touch's beginning, so a test can look before the touch-ended handler runs.

@@ -47,8 +47,7 @@ class TargetJigsawTest : public MiniGameTest, public ::testing::WithParamInterfa
       tapAt(clue);
       frame();
     }
-    const bool left = current()->table().culprit == verdict::Side::Left;
-    tapAt(left ? verdict::kLeftArrestPoint : verdict::kRightArrestPoint);
+    tapAt(verdict_test::arrestPoint(current()->table().culprit));
     frame();
   }
 
