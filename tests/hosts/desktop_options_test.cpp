@@ -116,6 +116,7 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
       {{"--window", "wide"}, 2, "usage:"},
       {{"--assets", (folder.path() / "none").string()}, 2, "no asset folder at"},
       {{"--script", (folder.path() / "none.txt").string()}, 2, "cannot read the script"},
+      {{"--script", folder.path().string()}, 2, "cannot read the script"},  // a folder
       {{"--script", badScript.string()}, 2, "script line 2"},
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
       // A good command line on a machine without the asked-for video: a clear failure.
