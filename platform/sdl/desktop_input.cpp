@@ -39,17 +39,15 @@ DesktopInput::Outcome DesktopInput::handle(const InputEvent& event, HostSession&
     case Kind::Back:
       director.backKey();
       break;
+    // Two reasons to be in the background, kept apart: restoring a window that still has no focus
+    // leaves the game in the background.
     case Kind::Minimised:
-      minimised_ = true;
-      break;
     case Kind::Restored:
-      minimised_ = false;
+      minimised_ = event.kind == Kind::Minimised;
       break;
     case Kind::FocusLost:
-      unfocused_ = true;
-      break;
     case Kind::FocusGained:
-      unfocused_ = false;
+      unfocused_ = event.kind == Kind::FocusLost;
       break;
     case Kind::Other:
       break;
