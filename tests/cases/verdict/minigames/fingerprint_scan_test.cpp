@@ -3,8 +3,6 @@
 // bar, first Next, click only in cases 6, 8 and 10), taps and pauses during the scan, and the park
 // when the line-up opens.
 
-#include <algorithm>
-
 #include "cases/verdict/minigames/mini_game_tables.h"
 #include "tests/cases/verdict/minigames/mini_game_test_support.h"
 
@@ -32,7 +30,7 @@ constexpr ExpectedNode kNodes[] = {
 };
 
 int clicks(const std::vector<std::string>& effects) {
-  return static_cast<int>(std::count(effects.begin(), effects.end(), "other button.mp3"));
+  return verdict_test::count(effects, "other button.mp3");
 }
 
 class FingerprintScanTest : public MiniGameTest, public ::testing::WithParamInterface<int> {
