@@ -33,6 +33,16 @@ void logWithValue(std::string_view format, std::int32_t value) {
 #pragma GCC diagnostic pop
 }
 
+// One rung: raise its flag, apply its steps, store the copy it moves, read it back, log, flush.
+void runRung(const RewardRung& rung, std::int32_t& flag, std::int32_t& copy) {
+  flag = 1;
+  applyRewardSteps(rung.steps, getRewords_1, getRewords_2);
+  copy = storeAndReadBack(settings_keys::kGetRewords, copy);
+  logWithValue(rung.log, copy);
+  store().flush();
+  if (rung.logAgainAfterFlush) logWithValue(rung.log, copy);
+}
+
 }  // namespace
 
 void unlockAfterCase(int caseNumber) {
@@ -59,20 +69,6 @@ void applyRewardSteps(std::span<const RewardStep> steps, std::int32_t& first,
     copyOf(step.target, first, second) = step.value;
   }
 }
-
-namespace {
-
-// One rung: raise its flag, apply its steps, store the copy it moves, read it back, log, flush.
-void runRung(const RewardRung& rung, std::int32_t& flag, std::int32_t& copy) {
-  flag = 1;
-  applyRewardSteps(rung.steps, getRewords_1, getRewords_2);
-  copy = storeAndReadBack(settings_keys::kGetRewords, copy);
-  logWithValue(rung.log, copy);
-  store().flush();
-  if (rung.logAgainAfterFlush) logWithValue(rung.log, copy);
-}
-
-}  // namespace
 
 void runStar3Reward(const VerdictTable& table) {
   runRung(table.star3, Set_reword_1, getRewords_1);
