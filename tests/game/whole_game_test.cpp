@@ -1,0 +1,85 @@
+// The whole game as a player gets through it: the title's Play, then cases 1 to 12 in order, each
+// opened from the case map through its icon, popup and briefing and played through its three
+// scenes back to the map. After each case the map and the saved progress must show the next case
+// open; after case 12 the map looks as on a first start.
+
+#include <nlohmann/json.hpp>
+
+#include "app/settings_keys.h"
+#include "tests/game/game_player.h"
+
+namespace game_test {
+namespace {
+
+class WholeGame : public GamePlayer {
+ protected:
+  nlohmann::json savedValues() {
+    const std::string text = storeFileText();
+    if (text.empty()) return nlohmann::json::object();
+    return nlohmann::json::parse(text).value("values", nlohmann::json::object());
+  }
+
+  void expectSavedProgress(int done) {
+    const nlohmann::json values = savedValues();
+    EXPECT_EQ(values.value(settings_keys::kGetLevel, -1), done) << "after case " << done;
+    EXPECT_EQ(values.value(settings_keys::kGetCurrentLevel, -1), done == 12 ? 1 : done + 1)
+        << "after case " << done;
+  }
+
+  static bool lockShown(const engine::Node& lock) {
+    return lock.isVisible() && lock.scaleX() != 0 && lock.scaleY() != 0;
+  }
+
+  void expectCaseOpen(const Map_View& map, int n) {
+    EXPECT_EQ(map.caseIcon(n)->opacity(), map_layout::kLitOpacity) << "icon " << n << " not lit";
+    if (n > 1) {
+      EXPECT_FALSE(lockShown(*map.lock(n))) << "lock " << n << " still shown";
+    }
+  }
+
+  void expectStartingLook(const Map_View& map) {
+    EXPECT_EQ(map.caseIcon(1)->opacity(), map_layout::kLitOpacity);
+    for (int n = 2; n <= map_layout::kCaseCount; ++n) {
+      EXPECT_EQ(map.caseIcon(n)->opacity(), map_layout::kLockedOpacity) << "icon " << n;
+      EXPECT_TRUE(lockShown(*map.lock(n))) << "lock " << n;
+    }
+    EXPECT_NE(map.arrow()->scaleX(), 0) << "no arrow over case 1";
+  }
+};
+
+TEST_F(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMap) {
+  ASSERT_NO_FATAL_FAILURE(startAndPlay());
+  std::vector<std::string> expectedPath = {"HelloWorld", "Map_View"};
+  {
+    SCOPED_TRACE("first start");
+    Map_View* map = running<Map_View>();
+    ASSERT_NE(map, nullptr);
+    expectStartingLook(*map);
+  }
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE("case " + std::to_string(n));
+    ASSERT_NO_FATAL_FAILURE(playCase(n));
+    for (const std::string& name :
+         {firstSceneName(n), secondSceneName(n), thirdSceneName(n), std::string("Map_View")}) {
+      expectedPath.push_back(name);
+    }
+    ASSERT_EQ(path(), expectedPath);
+
+    expectSavedProgress(n);
+    Map_View* map = running<Map_View>();
+    ASSERT_NE(map, nullptr);
+    if (n < 12) {
+      expectCaseOpen(*map, n + 1);
+    } else {
+      expectStartingLook(*map);
+    }
+  }
+
+  // Nothing passed between the steps either: every scene the director ran is on the path.
+  std::vector<std::string> directorPath;
+  for (const followup_test::SceneChange& change : sceneChanges()) directorPath.push_back(change.to);
+  EXPECT_EQ(directorPath, expectedPath);
+}
+
+}  // namespace
+}  // namespace game_test
