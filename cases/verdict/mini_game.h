@@ -35,13 +35,13 @@ class MiniGameHost {
  public:
   virtual ~MiniGameHost() = default;
   // The scene layer to add nodes to. Its placement helpers apply: at(), addDesignSprite() (design
-  // point, design scale, z), designSpace().park(), scaleX, scaleY, and touchPoint, the GL point of
-  // the touch being handled (already captured when a hook runs).
+  // point, design scale, z), designSpace().park(), scaleX, scaleY, and touchPoint, the window point
+  // of the touch being handled (already captured when a hook runs).
   virtual Case_Scene& layer() = 0;
   // This case's row of the mini-game frame table.
   virtual const MiniGameFrame& frame() const = 0;
-  // "When the mini-game is done": the first Next button to design point (962, 63). Safe to call
-  // again (the jigsaw and the puzzle do, on later touches).
+  // The mini-game is done: the first Next button comes to its point. Safe to call again (the
+  // jigsaw and the puzzle do, on later touches).
   virtual void placeFirstNext() = 0;
   // Runs the scene's one-shot member callback NextScreen after `delaySeconds`, which calls
   // MiniGame::nextScreen() (the scan's 5.0 s, the puzzle's 0.5 s). Scheduling again restarts it.
@@ -50,10 +50,8 @@ class MiniGameHost {
   virtual void playClick() = 0;
 };
 
-// The hooks a mini-game implements. Order of the scene's touch-began tests: wrong panel button,
-// second Next, clue pictures, afterClues() (the puzzle), arrest placement, right arrest, left
-// arrest, first Next, pause, lastInTouch() (the jigsaw; only inside the play band). Several can
-// fire on one touch.
+// The hooks a mini-game implements. VerdictScene::touchesBegan (line_up.cpp) lists where the two
+// touch-began hooks run among the line-up's tests; several tests can fire on one touch.
 class MiniGame {
  public:
   virtual ~MiniGame() = default;
