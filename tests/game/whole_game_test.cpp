@@ -11,7 +11,16 @@
 namespace game_test {
 namespace {
 
-class WholeGame : public GamePlayer {
+struct Window {
+  const char* name;
+  float width;
+  float height;
+};
+
+// The design size, and a wide window on which every box and tap point must scale.
+constexpr Window kWindows[] = {{"Design", 1024, 768}, {"Wide", 1280, 720}};
+
+class WholeGame : public GamePlayer, public ::testing::WithParamInterface<Window> {
  protected:
   nlohmann::json savedValues() {
     const std::string text = storeFileText();
@@ -47,7 +56,8 @@ class WholeGame : public GamePlayer {
   }
 };
 
-TEST_F(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMap) {
+TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMap) {
+  useWindow(GetParam().width, GetParam().height);
   ASSERT_NO_FATAL_FAILURE(startAndPlay());
   std::vector<std::string> expectedPath = {"HelloWorld", "Map_View"};
   {
@@ -80,6 +90,11 @@ TEST_F(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMap) {
   for (const followup_test::SceneChange& change : sceneChanges()) directorPath.push_back(change.to);
   EXPECT_EQ(directorPath, expectedPath);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WholeGame, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace game_test
