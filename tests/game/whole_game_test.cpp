@@ -1,9 +1,10 @@
 // The whole game as a player gets through it: the title's Play, then cases 1 to 12 in order, each
 // opened from the case map through its icon, popup and briefing and played through its three
 // scenes back to the map. After each case the map and the saved progress must show the next case
-// open; after case 12 the map looks as on a first start.
+// open; after case 12 the map looks as on a first start, and case 1 played again opens case 2.
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/settings_keys.h"
 #include "tests/game/game_player.h"
@@ -16,6 +17,10 @@ struct Window {
   float width;
   float height;
 };
+
+void PrintTo(const Window& window, std::ostream* out) {
+  *out << window.name << " " << window.width << " x " << window.height;
+}
 
 // The design size, and a wide window on which every box and tap point must scale.
 constexpr Window kWindows[] = {{"Design", 1024, 768}, {"Wide", 1280, 720}};
@@ -56,7 +61,7 @@ class WholeGame : public GamePlayer, public ::testing::WithParamInterface<Window
   }
 };
 
-TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMap) {
+TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMapAndCaseOneAgain) {
   useWindow(GetParam().width, GetParam().height);
   ASSERT_NO_FATAL_FAILURE(startAndPlay());
   std::vector<std::string> expectedPath = {"HelloWorld", "Map_View"};
@@ -66,8 +71,12 @@ TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMap) {
     ASSERT_NE(map, nullptr);
     expectStartingLook(*map);
   }
-  for (int n = 1; n <= 12; ++n) {
-    SCOPED_TRACE("case " + std::to_string(n));
+  // After case 12 the map starts over, so case 1 is played once more and opens case 2 again.
+  constexpr int kPlayOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1};
+  int played = 0;
+  for (int n : kPlayOrder) {
+    SCOPED_TRACE("case " + std::to_string(n) + ", the " + std::to_string(++played) +
+                 ". case played");
     ASSERT_NO_FATAL_FAILURE(playCase(n));
     for (const std::string& name :
          {firstSceneName(n), secondSceneName(n), thirdSceneName(n), std::string("Map_View")}) {
