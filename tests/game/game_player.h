@@ -99,7 +99,8 @@ class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupT
   void openCase(int n) {
     Map_View* map = running<Map_View>();
     ASSERT_NE(map, nullptr) << "case " << n << " starts on " << runningName();
-    // Every other icon and popup is tested on the same touch, so the tap keeps clear of them.
+    // Every other icon and popup is tested on the same touch, so the tap keeps clear of them: the
+    // centre of case 7's popup lies on case 6's icon, and a tap there picks case 6.
     std::vector<const engine::Node*> others;
     for (int other = 1; other <= map_layout::kCaseCount; ++other) {
       others.push_back(map->caseIcon(other));
