@@ -2,21 +2,15 @@
 
 #include <ostream>
 
-#include "platform/headless/frame_clock.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/headless/trace.h"
-#include "platform/host/screen_registry.h"
+#include "platform/host/frame_clock.h"
 #include "platform/host/script.h"
+#include "platform/host/start_screen.h"
 
 namespace engine {
 
 namespace {
-
-std::string knownNames(const ScreenRegistry& registry) {
-  std::string text;
-  for (const std::string& name : registry.names()) text += (text.empty() ? "" : ", ") + name;
-  return text.empty() ? "(none registered)" : text;
-}
 
 // A dump is many lines of one event: each carries the time, so the trace stays one event a line.
 void traceDump(const Trace& trace, const std::string& tree) {
@@ -81,18 +75,16 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
                    [&trace](const std::string& tree) { traceDump(trace, tree); });
   }
 
-  ScreenRegistry screens;
-  session.application().registerScreens(screens);
-  if (options.start && !screens.contains(*options.start)) {
-    err << "unknown screen \"" << *options.start << "\"; known screens: " << knownNames(screens)
-        << "\n";
+  const StartScreen start(session.application(), options.start);
+  if (const auto problem = start.problem()) {
+    err << *problem << "\n";
     return kExitBadInput;
   }
   if (!session.start()) {
     err << "the game could not start\n";
     return kExitCouldNotStart;
   }
-  if (options.start) session.context().director().replaceScene(screens.make(*options.start));
+  start.open(session.context().director());
 
   runFrames(session, player, options);
   session.quit();

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/engine/time.h"
-#include "platform/headless/frame_clock.h"
+#include "platform/host/frame_clock.h"
 
 namespace engine::sdl {
 

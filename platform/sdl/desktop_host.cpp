@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/audio/audio_device.h"
-#include "platform/host/screen_registry.h"
+#include "platform/host/start_screen.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/desktop_paths.h"
 #include "platform/sdl/display.h"
@@ -62,12 +62,6 @@ void logSceneChanges(Director& director) {
         hostLog("scene " + (from.empty() ? std::string("(start)") : from) + " -> " + to +
                 (fade ? " fade=" + std::to_string(*fade) : std::string()));
       });
-}
-
-std::string knownNames(const ScreenRegistry& screens) {
-  std::string known;
-  for (const std::string& name : screens.names()) known += (known.empty() ? "" : ", ") + name;
-  return known;
 }
 
 void prepareStoreFolder(const std::filesystem::path& storeFile) {
@@ -132,10 +126,9 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
 
   SdlCanvas canvas(display->renderer(), canvasLookups(engine, hostLog));
   logSceneChanges(engine.director());
-  ScreenRegistry screens;
-  session.application().registerScreens(screens);
-  if (options.start && !screens.contains(*options.start)) {
-    hostLog("unknown screen \"" + *options.start + "\"; known screens: " + knownNames(screens));
+  const StartScreen start(session.application(), options.start);
+  if (const auto problem = start.problem()) {
+    hostLog(*problem);
     return kExitBadCommandLine;
   }
   if (!session.start()) {
@@ -143,7 +136,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
     session.quit();
     return kExitCouldNotStart;
   }
-  if (options.start) engine.director().replaceScene(screens.make(*options.start));
+  start.open(engine.director());
 
   FrameLoop loop(options, plan.script, {session, *display, canvas, sound.mixer});
   const std::string reason = loop.run(signals);

@@ -7,10 +7,10 @@
 #include "app/game_application.h"
 #include "app/game_state.h"
 #include "platform/engine/scene_walk.h"
-#include "platform/headless/frame_clock.h"
 #include "platform/headless/recording_audio_device.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/design_space.h"
+#include "platform/host/frame_clock.h"
 
 namespace harness {
 

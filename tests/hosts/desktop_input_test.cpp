@@ -9,8 +9,8 @@
 
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
-#include "platform/headless/frame_clock.h"
 #include "platform/headless/temp_folder.h"
+#include "platform/host/frame_clock.h"
 #include "platform/host/host_session.h"
 #include "platform/sdl/desktop_input.h"
 

@@ -11,8 +11,8 @@
 #include "platform/engine/context.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
-#include "platform/headless/frame_clock.h"
 #include "platform/headless/temp_folder.h"
+#include "platform/host/frame_clock.h"
 
 namespace engine_test {
 

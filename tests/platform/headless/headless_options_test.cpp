@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/frame_clock.h"
+#include "platform/host/frame_clock.h"
 
 namespace {
 
