@@ -1,9 +1,8 @@
 // The pause step and the pause popup with its three buttons.
-#include <initializer_list>
-
 #include "app/ad_hook.h"
 #include "app/screen_links.h"
 #include "kit/case_scene.h"
+#include "kit/node_list.h"
 #include "kit/press_pulse.h"
 #include "kit/sounds.h"
 #include "platform/engine/actions.h"
@@ -58,9 +57,7 @@ void Case_Scene::clickedResumePopup(engine::MenuItem* /*sender*/) {
   if (config_.clicks.resume) kit::playClick();
   engine::context().director().resume();
   // The popup's nodes stay in the layer; scale 0 takes them out of sight and out of play.
-  const std::initializer_list<engine::Node*> popup{pauseMenu, pauseBackdrop, pauseTitle,
-                                                   pausePanel};
-  for (engine::Node* node : popup) {
+  for (engine::Node* node : kit::nodeList(pauseMenu, pauseBackdrop, pauseTitle, pausePanel)) {
     if (node) node->setScale(0);
   }
   setTouchEnabled(true);

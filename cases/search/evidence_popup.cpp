@@ -1,6 +1,7 @@
 #include "cases/search/evidence_popup.h"
 
 #include "kit/design_sprite.h"
+#include "kit/node_list.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
@@ -39,10 +40,7 @@ std::unique_ptr<engine::MenuItem> makeItem(const std::string& picture, engine::P
 }  // namespace
 
 void EvidencePopup::shrinkAway() const {
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(backdrop), static_cast<engine::Node*>(panel),
-        static_cast<engine::Node*>(title), static_cast<engine::Node*>(pictureA),
-        static_cast<engine::Node*>(pictureB), static_cast<engine::Node*>(menu)}) {
+  for (engine::Node* node : kit::nodeList(backdrop, panel, title, pictureA, pictureB, menu)) {
     if (node) node->setScale(0);
   }
 }

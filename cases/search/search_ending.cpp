@@ -3,6 +3,7 @@
 
 #include "app/ad_hook.h"
 #include "cases/search/search_scene.h"
+#include "kit/node_list.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
 #include "platform/log/log.h"
@@ -43,9 +44,7 @@ void SearchScene::levelCompleted(float) {
 void SearchScene::parkBottomBar() {
   const engine::Point park = designSpace().park();
   for (engine::Node* node :
-       {static_cast<engine::Node*>(objectBox), static_cast<engine::Node*>(pauseButton),
-        static_cast<engine::Node*>(bottomBar), static_cast<engine::Node*>(hintButton),
-        static_cast<engine::Node*>(hintCountLabel)}) {
+       kit::nodeList(objectBox, pauseButton, bottomBar, hintButton, hintCountLabel)) {
     if (node) node->setPosition(park);
   }
 }

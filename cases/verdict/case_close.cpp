@@ -1,13 +1,12 @@
 // The case close: the second Next button, the case unlock, the score count-up with its star tiers,
 // hint bonus and reward ladder, and the fade back to the case map.
 
-#include <initializer_list>
-
 #include "app/ad_hook.h"
 #include "app/game_state.h"
 #include "app/screen_links.h"
 #include "cases/verdict/case_progress.h"
 #include "cases/verdict/verdict_scene.h"
+#include "kit/node_list.h"
 #include "kit/number_text.h"
 #include "kit/sounds.h"
 #include "platform/engine/actions.h"
@@ -51,9 +50,9 @@ void VerdictScene::closeCase() {
 }
 
 void VerdictScene::hideHud() {
-  const std::initializer_list<engine::Node*> hud{
-      topBar,    clockIcon,   clockFrame, scoreFrame, soundFrame,        bottomBar,
-      scoreIcon, pauseButton, timerLabel, scoreLabel, lineUp_.firstNext, lineUp_.secondNext};
+  const auto hud =
+      kit::nodeList(topBar, clockIcon, clockFrame, scoreFrame, soundFrame, bottomBar, scoreIcon,
+                    pauseButton, timerLabel, scoreLabel, lineUp_.firstNext, lineUp_.secondNext);
   for (engine::Node* node : hud) {
     if (node) node->setVisible(false);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ad_hook.h"
+#include "kit/node_list.h"
 #include "map/map_view.h"
 #include "tests/kit/probe_test.h"
 
@@ -75,8 +76,8 @@ TEST_F(PausePopup, ResumeHidesTheNewestPopupAndGoesOn) {
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_TRUE(probe->isTouchEnabled());
-  for (engine::Node* node : std::initializer_list<engine::Node*>{
-           probe->pauseMenu, probe->pauseBackdrop, probe->pauseTitle, probe->pausePanel}) {
+  for (engine::Node* node : kit::nodeList(probe->pauseMenu, probe->pauseBackdrop, probe->pauseTitle,
+                                          probe->pausePanel)) {
     EXPECT_EQ(node->scaleX(), 0.0f);
   }
   advance(1.05);

@@ -3,6 +3,7 @@
 // cases 1, 2 and 8), and case 9's investigation screen with its Next button after 5 s.
 
 #include "app/game_state.h"
+#include "kit/node_list.h"
 #include "tests/cases/followup/followup_test_support.h"
 
 namespace followup_test {
@@ -89,11 +90,9 @@ TEST_P(EvidenceEnd, TheTenthFindOpensTheCasesPopup) {
   EXPECT_NE(clock, "00:00");
   advance(4);
   EXPECT_EQ(scene->timerLabel->string(), clock);
-  for (const engine::Node* node : {static_cast<const engine::Node*>(scene->objectBox),
-                                   static_cast<const engine::Node*>(scene->pauseButton),
-                                   static_cast<const engine::Node*>(scene->bottomBar),
-                                   static_cast<const engine::Node*>(scene->hintButton),
-                                   static_cast<const engine::Node*>(scene->hintCountLabel)}) {
+  for (const engine::Node* node :
+       kit::nodeList(scene->objectBox, scene->pauseButton, scene->bottomBar, scene->hintButton,
+                     scene->hintCountLabel)) {
     EXPECT_TRUE(isParked(*node));
   }
   EXPECT_FALSE(isParked(*scene->topBar));
@@ -163,12 +162,8 @@ TEST_F(CaseNineInvestigation, ReplacesThePopupAndKeepsTheSceneLoop) {
   EXPECT_EQ(count(effectsPlayed(), "postmortem.mp3"), 0);
   EXPECT_TRUE(isPlaying(scene->sceneMusicId));
   const auto& popup = scene->evidencePopup();
-  for (const engine::Node* node : {static_cast<const engine::Node*>(popup.backdrop),
-                                   static_cast<const engine::Node*>(popup.panel),
-                                   static_cast<const engine::Node*>(popup.title),
-                                   static_cast<const engine::Node*>(popup.pictureA),
-                                   static_cast<const engine::Node*>(popup.pictureB),
-                                   static_cast<const engine::Node*>(popup.menu)}) {
+  for (const engine::Node* node : kit::nodeList(popup.backdrop, popup.panel, popup.title,
+                                                popup.pictureA, popup.pictureB, popup.menu)) {
     EXPECT_EQ(node->scaleX(), 0.0f);
   }
   const auto& screen = scene->investigation();

@@ -5,6 +5,7 @@
 
 #include "app/ad_hook.h"
 #include "app/settings_keys.h"
+#include "kit/node_list.h"
 #include "platform/engine/context.h"
 #include "tests/cases/verdict/verdict_test_support.h"
 
@@ -43,10 +44,10 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
   if (scene->board().shareMenu) {
     EXPECT_TRUE(scene->board().shareMenu->isVisible());
   }
-  const std::initializer_list<engine::Node*> hud{
-      scene->topBar,     scene->clockIcon,  scene->clockFrame,         scene->scoreFrame,
-      scene->soundFrame, scene->bottomBar,  scene->scoreIcon,          scene->pauseButton,
-      scene->timerLabel, scene->scoreLabel, scene->lineUp().firstNext, scene->lineUp().secondNext};
+  const auto hud = kit::nodeList(
+      scene->topBar, scene->clockIcon, scene->clockFrame, scene->scoreFrame, scene->soundFrame,
+      scene->bottomBar, scene->scoreIcon, scene->pauseButton, scene->timerLabel, scene->scoreLabel,
+      scene->lineUp().firstNext, scene->lineUp().secondNext);
   for (engine::Node* node : hud) {
     EXPECT_FALSE(node->isVisible()) << node->describe();
   }

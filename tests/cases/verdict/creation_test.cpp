@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/settings_keys.h"
+#include "kit/node_list.h"
 #include "platform/engine/context.h"
 #include "tests/cases/verdict/verdict_test_support.h"
 
@@ -104,8 +105,7 @@ TEST_P(Creation, HudHasNoSearchPartsAndCountsFromZero) {
   EXPECT_EQ(scene->zeroOverlay, nullptr);
   const int hudZ = scene->table().hudZ;
   EXPECT_EQ(hudZ, (GetParam() == 3 || GetParam() == 7) ? 10 : 0);
-  for (engine::Node* node :
-       std::initializer_list<engine::Node*>{scene->topBar, scene->pauseButton, scene->timerLabel}) {
+  for (engine::Node* node : kit::nodeList(scene->topBar, scene->pauseButton, scene->timerLabel)) {
     EXPECT_EQ(node->zOrder(), hudZ);
   }
   expectAt(*scene->bottomBar, {510, 62}, "bottom bar");
