@@ -1,26 +1,15 @@
 // The headless runner: the game in virtual time with scripted input, printing a readable trace.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/game_application.h"
+#include "platform/files/whole_file.h"
 #include "platform/headless/headless_run.h"
 
 namespace {
 
 std::optional<std::string> readScript(const std::string& source) {
-  std::ostringstream text;
-  if (source == "-") {
-    text << std::cin.rdbuf();
-    return text.str();
-  }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(source, ec)) return std::nullopt;
-  std::ifstream in(source, std::ios::binary);
-  if (!in) return std::nullopt;
-  text << in.rdbuf();
-  return text.str();
+  return source == "-" ? engine::readWholeStream(std::cin) : engine::readWholeFile(source);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "platform/assets/asset_catalog.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/files/whole_file.h"
 #include "platform/log/log.h"
 
 namespace engine {
@@ -10,20 +8,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFallbackFont = "fallback.ttf";  // under fonts/
-
-std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  if (limit == 0) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
 
 }  // namespace
 
@@ -53,7 +37,7 @@ std::optional<std::filesystem::path> AssetCatalog::resolve(std::string_view name
 }
 
 std::optional<Size> AssetCatalog::headerSize(const std::filesystem::path& file) {
-  const auto bytes = readFile(file, kPngHeaderBytes);
+  const auto bytes = readFileStart(file, kPngHeaderBytes);
   return bytes ? readPngSize(*bytes) : std::nullopt;
 }
 
@@ -98,7 +82,7 @@ std::optional<std::filesystem::path> AssetCatalog::soundFile(const std::string& 
 
 std::optional<std::string> AssetCatalog::readText(const std::string& name) const {
   const auto path = resolve(name);
-  std::optional<std::string> text = path ? readFile(*path, 0) : std::nullopt;
+  std::optional<std::string> text = path ? readWholeFile(*path) : std::nullopt;
   if (!text) reportOnce(name, "asset: missing file \"" + name + "\"");
   return text;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/audio/audio_device.h"
+#include "platform/files/whole_file.h"
 #include "platform/host/start_screen.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/desktop_paths.h"
@@ -15,7 +16,6 @@
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_runtime.h"
-#include "platform/store/store_file.h"
 
 namespace engine::sdl {
 namespace {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "platform/files/whole_file.h"
 #include "platform/log/log.h"
 #include "platform/store/store_file.h"
 

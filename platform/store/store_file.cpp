@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -63,26 +61,6 @@ std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
   temp += ".tmp";
   return temp;
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* reason) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    *reason = "not a regular file";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *reason = systemError("cannot open");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    *reason = "read error";
-    return std::nullopt;
-  }
-  return text.str();
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,

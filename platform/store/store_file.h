@@ -8,9 +8,6 @@ namespace engine {
 
 // File operations of the settings store, kept apart so each can be tested on its own.
 
-// The whole file, or none with the reason.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* reason);
-
 // Renames the file to "<file>.corrupt-N" with the first N that is free, so an earlier one is never
 // overwritten. Returns the new path, or none with the reason.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "app/game_application.h"
 #include "app/game_state.h"
 #include "platform/engine/scene_walk.h"
+#include "platform/files/whole_file.h"
 #include "platform/headless/recording_audio_device.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/design_space.h"
@@ -215,11 +215,7 @@ bool GameTest::logged(const std::string& line) const {
 }
 
 std::string GameTest::storeFileText() const {
-  std::ifstream in(storeFile_, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::readWholeFile(storeFile_).value_or("");
 }
 
 void GameTest::clearRecords() {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine_fixture.h"
 #include "platform/engine/particles.h"
+#include "platform/files/whole_file.h"
 
 namespace engine_test {
 namespace {
@@ -68,14 +66,12 @@ TEST(ParticleDescriptionParsing, ReadsEveryKeyItKnows) {
 }
 
 TEST(ParticleDescriptionParsing, ReadsTheShippedHintDescription) {
-  std::ifstream in(std::filesystem::path(DETECTIVE_SOURCE_DIR) / "assets" / "particles" /
-                   "hideen_obj_hint_partical.plist");
-  if (!in) GTEST_SKIP() << "the asset source is not next to the tests";
-  std::stringstream text;
-  text << in.rdbuf();
+  const auto text = engine::readWholeFile(std::filesystem::path(DETECTIVE_SOURCE_DIR) / "assets" /
+                                          "particles" / "hideen_obj_hint_partical.plist");
+  if (!text) GTEST_SKIP() << "the asset source is not next to the tests";
   ParticleDescription d;
   std::string error;
-  EXPECT_TRUE(engine::parseParticleDescription(text.str(), d, &error)) << error;
+  EXPECT_TRUE(engine::parseParticleDescription(*text, d, &error)) << error;
   EXPECT_GT(d.maxParticles, 0);
 }
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/store/store_file.h"
@@ -23,12 +23,7 @@ class SettingsStoreTest : public ::testing::Test {
   void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
-  std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string readFile(const fs::path& path) { return engine::readWholeFile(path).value_or(""); }
 
   engine::TempFolder folder_{"settings-store-test"};
   fs::path file_ = folder_.path() / "settings.json";

@@ -1,0 +1,64 @@
+#include "platform/files/whole_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+void tell(std::string* reason, std::string text) {
+  if (reason) *reason = std::move(text);
+}
+
+std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
+                                             std::string* reason) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    tell(reason, "not a regular file");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    tell(reason, std::string("cannot open: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  return in;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeStream(std::istream& in, std::string* reason) {
+  std::ostringstream text;
+  // An empty stream sets failbit on the copy; only a broken read counts as an error.
+  text << in.rdbuf();
+  if (in.bad()) {
+    tell(reason, "read error");
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* reason) {
+  auto in = openRegularFile(file, reason);
+  if (!in) return std::nullopt;
+  return readWholeStream(*in, reason);
+}
+
+std::optional<std::string> readFileStart(const std::filesystem::path& file, std::size_t bytes,
+                                         std::string* reason) {
+  auto in = openRegularFile(file, reason);
+  if (!in) return std::nullopt;
+  std::string start(bytes, '\0');
+  in->read(start.data(), static_cast<std::streamsize>(bytes));
+  if (in->bad()) {
+    tell(reason, "read error");
+    return std::nullopt;
+  }
+  start.resize(static_cast<std::size_t>(in->gcount()));
+  return start;
+}
+
+}  // namespace engine
