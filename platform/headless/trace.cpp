@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/engine/context.h"
+#include "platform/host/scene_change_text.h"
 
 namespace engine {
 
@@ -11,17 +12,6 @@ std::string formatTraceTime(Micros micros) {
   char text[32];
   std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(millis / 1000),
                 static_cast<long long>(millis % 1000));
-  return text;
-}
-
-std::string formatSceneChange(const std::string& from, const std::string& to,
-                              std::optional<float> fade) {
-  std::string text = from.empty() ? "scene -> " + to : "scene " + from + " -> " + to;
-  if (fade) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, " fade=%.1f", static_cast<double>(*fade));
-    text += seconds;
-  }
   return text;
 }
 

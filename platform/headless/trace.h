@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +15,8 @@ class Context;
 class Trace {
  public:
   using Output = std::function<void(std::string_view line)>;
-  using Clock = std::function<Micros()>;
 
   explicit Trace(Output output) : output_(std::move(output)) {}
-  void setClock(Clock clock) { clock_ = std::move(clock); }
   void event(std::string_view text) const;
   // Drops every later event, so that `quit` stays the last line whatever the teardown logs.
   void close() { closed_ = true; }
@@ -32,14 +29,12 @@ class Trace {
 
  private:
   Output output_;
-  Clock clock_;
+  // The attached director's time; 0 until attach().
+  std::function<Micros()> clock_;
   bool closed_ = false;
 };
 
 // "12.350": microseconds as seconds, rounded to the millisecond.
 std::string formatTraceTime(Micros micros);
-// "scene -> B", "scene A -> B", "scene A -> B fade=1.0".
-std::string formatSceneChange(const std::string& from, const std::string& to,
-                              std::optional<float> fade);
 
 }  // namespace engine

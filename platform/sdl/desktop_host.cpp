@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/files/whole_file.h"
+#include "platform/host/scene_change_text.h"
 #include "platform/host/start_screen.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/desktop_paths.h"
@@ -59,8 +60,7 @@ Sound openSound() {
 void logSceneChanges(Director& director) {
   director.setSceneObserver(
       [](const std::string& from, const std::string& to, std::optional<float> fade) {
-        hostLog("scene " + (from.empty() ? std::string("(start)") : from) + " -> " + to +
-                (fade ? " fade=" + std::to_string(*fade) : std::string()));
+        hostLog(formatSceneChange(from, to, fade));
       });
 }
 

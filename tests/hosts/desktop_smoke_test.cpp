@@ -86,6 +86,8 @@ TEST_P(DesktopSmokeTest, TitleIntroThenPlayLeadsToTheCaseMap) {
   for (const OnScreen& item : kTitleAtFive) expectOnScreen(*titleShot, pack, item, window);
 
   ASSERT_TRUE(outcome.errHas("scene HelloWorld -> Map_View")) << outcome.err;
+  // Scene changes read as in the headless trace, so one pattern matches both hosts' lines.
+  EXPECT_TRUE(outcome.errHas("scene -> HelloWorld\n")) << outcome.err;
   const auto mapShot = Screenshot::load(map, &error);
   ASSERT_TRUE(mapShot) << error << "\n" << outcome.err;
   EXPECT_EQ(mapShot->width(), window.width);

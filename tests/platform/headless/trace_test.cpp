@@ -4,6 +4,7 @@
 
 #include "platform/engine/context.h"
 #include "platform/headless/temp_folder.h"
+#include "platform/host/scene_change_text.h"
 
 namespace {
 
