@@ -18,14 +18,14 @@ int ChainModel::foundCount() const {
 
 void ChainModel::recordFirstTierFind(int slot) {
   ++rightCount_;
-  marks_[static_cast<unsigned>(firstTierIndex(slot))] = kFoundMark;
+  marks_[static_cast<unsigned>(firstTierIndex(slot))] = kit::kFoundMark;
   unlocked_[static_cast<unsigned>(slot)] = true;
   publish();
 }
 
 void ChainModel::recordFollowUpFind(int slot) {
   ++rightCount_;
-  marks_[static_cast<unsigned>(followUpIndex(slot))] = kFoundMark;
+  marks_[static_cast<unsigned>(followUpIndex(slot))] = kit::kFoundMark;
   unlocked_[static_cast<unsigned>(slot)] = false;
   publish();
 }

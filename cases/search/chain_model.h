@@ -5,14 +5,14 @@
 
 #include <array>
 
+#include "kit/hint_entry.h"
+
 namespace engine {
 class Sprite;
 }
 
 namespace search {
 
-// Value of a found mark once its object has been found; 0 before.
-constexpr int kFoundMark = 123;
 constexpr int kSlots = 5;
 constexpr int kTargets = 2 * kSlots;
 

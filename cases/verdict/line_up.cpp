@@ -11,6 +11,7 @@
 #include "cases/verdict/verdict_scene.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
+#include "kit/wrong_panel_layout.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
 
@@ -110,9 +111,9 @@ void VerdictScene::correctArrest(verdict::Side side) {
 void VerdictScene::wrongArrest(verdict::Side side) {
   if (table_.clickOnWrongArrest) kit::playClick();
   for (engine::Sprite* picture : {wrongBackdrop, wrongPanel, wrongCaption}) {
-    picture->setPosition(at(verdict::kWrongPanelPoint));
+    picture->setPosition(at(kit::kWrongPanelShown));
   }
-  wrongButtonSprite->setPosition(at(verdict::kWrongButtonPoint));
+  wrongButtonSprite->setPosition(at(kit::kWrongButtonShown));
 
   takeSuspect(side, true);
   if (lineUp_.beltIcon) lineUp_.beltIcon->setScale(0);

@@ -50,8 +50,6 @@ inline constexpr engine::Point kRightSuspectPoint{729, 309};
 inline constexpr engine::Point kLeftArrestPoint{330, 240};
 inline constexpr engine::Point kRightArrestPoint{730, 240};
 inline constexpr float kCentreX = kit::kDesignCentre.x;
-inline constexpr engine::Point kWrongPanelPoint = kit::kDesignCentre;
-inline constexpr engine::Point kWrongButtonPoint{512, 300};
 inline constexpr float kRetryFadeSeconds = 1.0f;
 
 }  // namespace verdict

@@ -25,7 +25,7 @@ TEST_P(TouchJudge, FirstTierFindPopsTheObjectAndHandsTheSlotToTheFollowUpIcon) {
 
   EXPECT_EQ(scene->rightCount(), finds);
   EXPECT_EQ(score, 10 * finds);
-  EXPECT_EQ(scene->chains().foundMark(0), search::kFoundMark);
+  EXPECT_EQ(scene->chains().foundMark(0), kit::kFoundMark);
   EXPECT_TRUE(scene->chains().isUnlocked(0));
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), finds);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
@@ -56,7 +56,7 @@ TEST_P(TouchJudge, FollowUpFindShrinksItsIconForGoodAndLocksTheSlot) {
   const int finds = findableAt(tapPoint(*objectRow(scene->table(), slot.followObject)));
   tapObject(slot.followObject);
   EXPECT_EQ(scene->rightCount(), before + finds);
-  EXPECT_EQ(scene->chains().foundMark(search::ChainModel::followUpIndex(0)), search::kFoundMark);
+  EXPECT_EQ(scene->chains().foundMark(search::ChainModel::followUpIndex(0)), kit::kFoundMark);
   EXPECT_FALSE(scene->chains().isUnlocked(0));
   advance(0.85);
   EXPECT_FLOAT_EQ(scene->icon(slot.followIcon)->scaleX(), 0);

@@ -3,6 +3,7 @@
 
 #include "app/ad_hook.h"
 #include "app/settings_keys.h"
+#include "kit/wrong_panel_layout.h"
 #include "platform/engine/context.h"
 #include "tests/cases/verdict/verdict_test_support.h"
 
@@ -123,9 +124,9 @@ TEST_P(LineUp, WrongArrestShowsTheWrongPanelAndSavesNothing) {
   EXPECT_EQ(storeFlushes(), flushes);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.clickOnWrongArrest ? 1 : 0);
   for (engine::Sprite* part : {scene->wrongBackdrop, scene->wrongPanel, scene->wrongCaption}) {
-    expectAt(*part, verdict::kWrongPanelPoint, part->describe());
+    expectAt(*part, kit::kWrongPanelShown, part->describe());
   }
-  expectAt(*scene->wrongButtonSprite, verdict::kWrongButtonPoint, "wrong button");
+  expectAt(*scene->wrongButtonSprite, kit::kWrongButtonShown, "wrong button");
   EXPECT_TRUE(scene->lineUp().jail->isVisible());
   EXPECT_TRUE(isParked(*scene->lineUp().secondNext));
   EXPECT_EQ(isParked(*scene->lineUp().firstNext), GetParam() != 1);
@@ -159,7 +160,7 @@ TEST_P(LineUp, TheFirstArrestEndsTheLineUp) {
 TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
   VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
-  tapAt(verdict::kWrongButtonPoint);
+  tapAt(kit::kWrongButtonShown);
   EXPECT_EQ(urls(), expectedAdCalls(table));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   advance(1.5);
@@ -195,7 +196,7 @@ TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
   tap(512, 440);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_FLOAT_EQ(scene->wrongPanel->scaleX(), 0);
-  tapAt(verdict::kWrongButtonPoint);
+  tapAt(kit::kWrongButtonShown);
   advance(1.5);
   EXPECT_NE(runningName(), "");
   EXPECT_NE(current(), scene);
