@@ -1,11 +1,11 @@
 // The case briefing over the map: the case picture, the officer's three-part talk, Case_Map and
 // Case_Play, and the launch of the chosen case.
+#include "app/screen_links.h"
 #include "kit/design_space.h"
 #include "kit/number_text.h"
 #include "kit/officer_talk.h"
 #include "kit/sounds.h"
 #include "map/case_briefing_layout.h"
-#include "app/screen_links.h"
 #include "map/map_layout.h"
 #include "map/map_view.h"
 #include "platform/engine/actions.h"
@@ -18,7 +18,7 @@ void Map_View::Crime_View(float) {
   addDesignSprite("Crime_Bg.png", kit::kDesignCentre);
   addDesignSprite("Officer-new-1.png", kOfficer);
   casePicture_ = addDesignSprite("Case_1.png", kCasePicture);
-  if (selectedCase >= 1 && selectedCase <= map_layout::kCaseCount) {
+  if (selectedCase >= 1 && selectedCase <= kLastCase) {
     hideCaseParts(selectedCase);
     // The park point as a window point, unscaled: off screen on any window all the same.
     rewardLabel_->setPosition(kit::kParkPoint);

@@ -2,12 +2,11 @@
 
 #include <array>
 
+#include "app/game_state.h"
 #include "platform/engine/geometry.h"
 
 // Where everything on the case map stands, in design units. Index 0 is case 1.
 namespace map_layout {
-
-constexpr int kCaseCount = 12;
 
 struct CaseSpot {
   engine::Point icon;
@@ -16,7 +15,7 @@ struct CaseSpot {
   engine::Point popup;  // case popup and need-more-rewards notice
 };
 
-constexpr std::array<CaseSpot, kCaseCount> kCases{{
+constexpr std::array<CaseSpot, kLastCase> kCases{{
     {{756, 284}, {0, 0}, {751, 227}, {775, 380}},
     {{618, 351}, {655, 350}, {622, 292}, {651, 450}},
     {{437, 445}, {474, 444}, {444, 383}, {442, 520}},

@@ -31,12 +31,12 @@ void Map_View::touchesBegan(const engine::TouchSet& touches) {
   // starts.
   if (launching_) return;
   // Each icon and popup is its own test: one tap may select a case and open its popup at once.
-  for (int n = 1; n <= map_layout::kCaseCount; ++n) {
+  for (int n = 1; n <= kLastCase; ++n) {
     if (!caseIcon(n)->boundingBox().contains(touchPoint)) continue;
     if (n > 1 && caseIcon(n)->opacity() != map_layout::kLitOpacity) continue;
     iconTapped(n);
   }
-  for (int n = 1; n <= map_layout::kCaseCount; ++n) {
+  for (int n = 1; n <= kLastCase; ++n) {
     if (casePopup(n)->boundingBox().contains(touchPoint) && selectedCase == n) popupTapped(n);
   }
 }
@@ -48,7 +48,7 @@ void Map_View::hideCaseParts(int n) {
 }
 
 void Map_View::hideAllPopups() {
-  for (int n = 1; n <= map_layout::kCaseCount; ++n) hideCaseParts(n);
+  for (int n = 1; n <= kLastCase; ++n) hideCaseParts(n);
 }
 
 void Map_View::popIn(engine::Sprite* sprite) {

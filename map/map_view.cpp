@@ -56,7 +56,7 @@ bool Map_View::init() {
 
 void Map_View::buildCaseIcons() {
   using namespace map_layout;
-  for (int n = 1; n <= kCaseCount; ++n) {
+  for (int n = 1; n <= kLastCase; ++n) {
     engine::Sprite* icon = addDesignSprite(kit::numberedPicture("Invest_", n), spot(n).icon);
     if (n > 1) icon->setOpacity(kLockedOpacity);
     icons_[static_cast<unsigned>(n)] = icon;
@@ -78,13 +78,13 @@ void Map_View::buildMapDots() {
 // The case popups wait unplaced at scale 0, the reward spots at their points behind the map.
 void Map_View::buildParkedPopups() {
   using namespace map_layout;
-  for (int n = 1; n <= kCaseCount; ++n) {
+  for (int n = 1; n <= kLastCase; ++n) {
     auto popup = engine::Sprite::create(kit::numberedPicture("Popup_", n));
     popup->setScale(0);
     popups_[static_cast<unsigned>(n)] = addChild(std::move(popup));
     engine::log("%d", n);
   }
-  for (int n = 1; n <= kCaseCount; ++n) {
+  for (int n = 1; n <= kLastCase; ++n) {
     rewardSpots_[static_cast<unsigned>(n)] =
         addDesignSprite("Reward.png", spot(n).reward, kHiddenZ);
     engine::log("%d", n);
@@ -102,7 +102,7 @@ void Map_View::buildProgressLabel() {
 
 void Map_View::buildParkedNotices() {
   using namespace map_layout;
-  for (int n = 1; n <= kCaseCount; ++n) {
+  for (int n = 1; n <= kLastCase; ++n) {
     if (!hasRewardGate(n)) continue;
     auto notice = engine::Sprite::create(kit::numberedPicture("Popup_", n, "_1.png"));
     notice->setScale(0);
@@ -113,7 +113,7 @@ void Map_View::buildParkedNotices() {
 
 void Map_View::buildLocks() {
   using namespace map_layout;
-  for (int n = 2; n <= kCaseCount; ++n) {
+  for (int n = 2; n <= kLastCase; ++n) {
     locks_[static_cast<unsigned>(n)] = addDesignSprite("Lockkkk.png", spot(n).lock);
   }
 }
@@ -129,7 +129,7 @@ void Map_View::applyOpenCaseLook() {
   if (look.arrowSetTo) arrow_->setPosition(at(*look.arrowSetTo));
   for (const ArrowBob& bob : look.bobs) startArrowBob(bob.firstSeconds, bob.a, bob.b);
   if (look.arrowGone) arrow_->setScale(0);
-  for (int n = 2; n <= map_layout::kCaseCount; ++n) {
+  for (int n = 2; n <= kLastCase; ++n) {
     const auto i = static_cast<unsigned>(n);
     if (look.lockHidden[i]) locks_[i]->setVisible(false);
     if (look.locksGone) locks_[i]->setScale(0);

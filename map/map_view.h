@@ -51,7 +51,7 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
   bool isLaunching() const { return launching_; }
 
  private:
-  using CaseSprites = std::array<engine::Sprite*, map_layout::kCaseCount + 1>;  // index = case
+  using CaseSprites = std::array<engine::Sprite*, kLastCase + 1>;  // index = case
 
   // Creation pieces, in the order the creation step builds them.
   void buildCaseIcons();

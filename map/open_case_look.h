@@ -23,8 +23,8 @@ struct OpenCaseLook {
   bool arrowGone = false;  // scale 0: every case is done
   bool locksGone = false;  // scale 0 for locks 2 to 12
   // Index = case number; entries 0 and 1 are unused for locks, entry 0 for icons.
-  std::array<bool, map_layout::kCaseCount + 1> lockHidden{};
-  std::array<bool, map_layout::kCaseCount + 1> iconLit{};
+  std::array<bool, kLastCase + 1> lockHidden{};
+  std::array<bool, kLastCase + 1> iconLit{};
   std::vector<std::string> logLines;
 };
 

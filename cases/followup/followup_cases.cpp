@@ -12,7 +12,7 @@ namespace {
 using search::WinRule;
 using search::ZeroRule;
 
-constexpr std::array<FollowupCase, search::kCaseCount> kCases{{
+constexpr std::array<FollowupCase, kLastCase> kCases{{
     {.caseNumber = 1,
      .zeroHitMark = false,
      .globalRightCount = true,

@@ -49,10 +49,10 @@ search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows&
 }
 
 const search::SearchTable& followupSearchTable(int caseNumber) {
-  using Tables = std::array<search::SearchTable, search::kCaseCount>;
+  using Tables = std::array<search::SearchTable, kLastCase>;
   static const Tables kTables = [] {
     Tables tables{};
-    for (int n = 1; n <= search::kCaseCount; ++n) {
+    for (int n = 1; n <= kLastCase; ++n) {
       tables[static_cast<std::size_t>(n - 1)] = searchTableFor(followupCase(n), followupRows(n));
     }
     return tables;

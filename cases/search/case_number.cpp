@@ -5,7 +5,7 @@
 namespace search {
 
 std::size_t caseRow(const char* lookup, int caseNumber, int fallbackCase) {
-  if (caseNumber < 1 || caseNumber > kCaseCount) {
+  if (caseNumber < 1 || caseNumber > kLastCase) {
     std::fprintf(stderr, "%s: no case %d, using case %d\n", lookup, caseNumber, fallbackCase);
     caseNumber = fallbackCase;
   }

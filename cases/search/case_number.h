@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-namespace search {
+#include "app/game_state.h"
 
-inline constexpr int kCaseCount = 12;
+namespace search {
 
 // The 0-based row of case 1..12. Any other number is reported on stderr in the name of `lookup`
 // and replaced by `fallbackCase`, so a bad number still gets a working scene.

@@ -102,7 +102,7 @@ class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupT
     // Every other icon and popup is tested on the same touch, so the tap keeps clear of them: the
     // centre of case 7's popup lies on case 6's icon, and a tap there picks case 6.
     std::vector<const engine::Node*> others;
-    for (int other = 1; other <= map_layout::kCaseCount; ++other) {
+    for (int other = 1; other <= kLastCase; ++other) {
       others.push_back(map->caseIcon(other));
       if (other != n) others.push_back(map->casePopup(other));
     }

@@ -53,7 +53,7 @@ class WholeGame : public GamePlayer, public ::testing::WithParamInterface<Window
 
   void expectStartingLook(const Map_View& map) {
     EXPECT_EQ(map.caseIcon(1)->opacity(), map_layout::kLitOpacity);
-    for (int n = 2; n <= map_layout::kCaseCount; ++n) {
+    for (int n = 2; n <= kLastCase; ++n) {
       EXPECT_EQ(map.caseIcon(n)->opacity(), map_layout::kLockedOpacity) << "icon " << n;
       EXPECT_TRUE(lockShown(*map.lock(n))) << "lock " << n;
     }

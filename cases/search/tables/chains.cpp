@@ -7,7 +7,7 @@
 namespace search {
 namespace {
 
-constexpr std::array<ChainTable, kCaseCount> kChains{{
+constexpr std::array<ChainTable, kLastCase> kChains{{
     // Case 1.
     {{
         {"Real_Crew_Object_1.png", "Crew_Object_1.png", "Real_Object_4.png", "Panel_Object_4.png"},
