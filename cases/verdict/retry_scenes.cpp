@@ -1,10 +1,9 @@
 #include "cases/verdict/retry_scenes.h"
 
-#include <cstdio>
 #include <iterator>
 
-#include "app/game_state.h"
 #include "cases/followup/second_scenes.h"
+#include "cases/search/case_number.h"
 
 namespace verdict {
 
@@ -17,11 +16,7 @@ std::unique_ptr<engine::Scene> makeSecondScene(int caseNumber) {
       &Crime_Scene_10_2::scene, &Crime_Scene_11_2::scene, &Crime_Scene_12_2::scene,
   };
   static_assert(std::size(kMakers) == kLastCase);
-  if (caseNumber < 1 || caseNumber > kLastCase) {
-    std::fprintf(stderr, "makeSecondScene: no case %d, using case 1\n", caseNumber);
-    caseNumber = 1;
-  }
-  return kMakers[caseNumber - 1]();
+  return kMakers[search::caseRow("makeSecondScene", caseNumber, 1)]();
 }
 
 }  // namespace verdict

@@ -1,10 +1,9 @@
 // Maps a case number onto its third-scene table. Each kVerdictCaseN is defined in
 // tables/case_N_3.cpp.
 
-#include <cstdio>
 #include <iterator>
 
-#include "app/game_state.h"
+#include "cases/search/case_number.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -29,11 +28,7 @@ const VerdictTable& verdictTable(int caseNumber) {
       &kVerdictCase9, &kVerdictCase10, &kVerdictCase11, &kVerdictCase12,
   };
   static_assert(std::size(kTables) == kLastCase);
-  if (caseNumber < 1 || caseNumber > kLastCase) {
-    std::fprintf(stderr, "verdictTable: no case %d, using case 7\n", caseNumber);
-    caseNumber = 7;
-  }
-  return *kTables[caseNumber - 1];
+  return *kTables[search::caseRow("verdictTable", caseNumber, 7)];
 }
 
 }  // namespace verdict
