@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/actions.h"
+#include "platform/engine/stepped_list.h"
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -31,11 +32,8 @@ class ActionManager {
     // Counts as running for its target: not stopped and not finished.
     bool runs(const Node* node) const { return !dead && target == node && !action->isDone(); }
   };
-  void dropDead();
 
-  std::vector<Entry> entries_;
-  bool updating_ = false;
-  bool hasDead_ = false;
+  SteppedList<Entry> entries_;
 };
 
 }  // namespace engine

@@ -5,10 +5,7 @@
 namespace engine {
 
 Scheduler::Timer* Scheduler::find(const TimerKey& key) const {
-  for (const auto& timer : timers_) {
-    if (!timer->dead && timer->key == key) return timer.get();
-  }
-  return nullptr;
+  return timers_.find([&key](const Timer& timer) { return timer.key == key; });
 }
 
 void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn,
@@ -20,31 +17,15 @@ void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(fl
     existing->repeatsLeft = repeat;
     return;
   }
-  timers_.push_back(std::make_unique<Timer>(
-      Timer{&owner, key, std::move(fn), interval, repeat, interval, false}));
-}
-
-void Scheduler::kill(Timer& timer) {
-  timer.dead = true;
-  hasDead_ = true;
-  if (!updating_) dropDead();
+  timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false});
 }
 
 void Scheduler::unschedule(const TimerKey& key) {
-  if (Timer* timer = find(key)) kill(*timer);
+  if (Timer* timer = find(key)) timers_.remove(*timer);
 }
 
 void Scheduler::removeAllFor(const Node* owner) {
-  bool any = false;
-  for (const auto& timer : timers_) {
-    if (!timer->dead && timer->owner == owner) {
-      timer->dead = true;
-      any = true;
-    }
-  }
-  if (!any) return;
-  hasDead_ = true;
-  if (!updating_) dropDead();
+  timers_.removeIf([owner](const Timer& timer) { return timer.owner == owner; });
 }
 
 bool Scheduler::isScheduled(const TimerKey& key) const {
@@ -52,14 +33,7 @@ bool Scheduler::isScheduled(const TimerKey& key) const {
 }
 
 std::size_t Scheduler::size() const {
-  return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(),
-                                                [](const auto& timer) { return !timer->dead; }));
-}
-
-void Scheduler::dropDead() {
-  if (!hasDead_) return;
-  std::erase_if(timers_, [](const std::unique_ptr<Timer>& timer) { return timer->dead; });
-  hasDead_ = false;
+  return timers_.size();
 }
 
 void Scheduler::fireDue(Timer& timer, Micros dt) {
@@ -68,7 +42,7 @@ void Scheduler::fireDue(Timer& timer, Micros dt) {
     // Book-keeping before the call, so the callback sees (and may change) the timer's next state.
     const Micros interval = timer.interval;
     if (timer.repeatsLeft == 0) {
-      kill(timer);
+      timers_.remove(timer);
     } else {
       if (timer.repeatsLeft != kRepeatForever) --timer.repeatsLeft;
       timer.remaining += interval;
@@ -83,19 +57,10 @@ void Scheduler::fireDue(Timer& timer, Micros dt) {
 }
 
 void Scheduler::update(Micros dt) {
-  const bool outer = !updating_;
-  updating_ = true;
-  // Timers scheduled by a callback wait for the next frame: only the ones present now are stepped.
-  const std::size_t count = timers_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Timer* timer = timers_[i].get();
-    if (timer->dead || !timer->owner->isRunning()) continue;
-    fireDue(*timer, dt);
-  }
-  if (outer) {
-    updating_ = false;
-    dropDead();
-  }
+  // Timers scheduled by a callback wait for the next frame (the list steps only those there now).
+  timers_.step([this, dt](Timer& timer) {
+    if (timer.owner->isRunning()) fireDue(timer, dt);
+  });
 }
 
 }  // namespace engine

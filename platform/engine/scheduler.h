@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "platform/engine/node.h"
+#include "platform/engine/stepped_list.h"
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -36,12 +35,8 @@ class Scheduler {
 
   Timer* find(const TimerKey& key) const;
   void fireDue(Timer& timer, Micros dt);
-  void kill(Timer& timer);
-  void dropDead();
 
-  std::vector<std::unique_ptr<Timer>> timers_;  // scheduling order
-  bool updating_ = false;
-  bool hasDead_ = false;
+  SteppedList<Timer> timers_;  // scheduling order
 };
 
 }  // namespace engine

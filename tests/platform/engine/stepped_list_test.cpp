@@ -1,0 +1,92 @@
+#include "platform/engine/stepped_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Item {
+  std::string name;
+  bool dead = false;
+};
+
+class SteppedListTest : public ::testing::Test {
+ protected:
+  // The names one step visits, in order, while `during` runs on each.
+  template <class During>
+  std::string stepNames(During during) {
+    std::string seen;
+    list_.step([&](Item& item) {
+      seen += item.name;
+      during(item);
+    });
+    return seen;
+  }
+  std::string liveNames() const {
+    std::string names;
+    list_.forEach([&names](const Item& item) { names += item.name; });
+    return names;
+  }
+
+  engine::SteppedList<Item> list_;
+};
+
+TEST_F(SteppedListTest, AStepThatRemovesALaterItemSkipsItAndKeepsItsPlace) {
+  for (const char* name : {"a", "b", "c"}) list_.add({name});
+  EXPECT_EQ(stepNames([this](Item& item) {
+              if (item.name == "a") list_.removeIf([](const Item& i) { return i.name == "b"; });
+            }),
+            "ac");
+  EXPECT_EQ(liveNames(), "ac");
+  EXPECT_EQ(list_.size(), 2u);
+}
+
+TEST_F(SteppedListTest, AnItemRemovingItselfIsDroppedOnceTheStepEnds) {
+  list_.add({"a"});
+  Item& b = list_.add({"b"});
+  EXPECT_EQ(stepNames([this](Item& item) {
+              if (item.name != "b") return;
+              list_.remove(item);
+              // The removed item is still readable for the rest of its own step.
+              EXPECT_EQ(item.name, "b");
+            }),
+            "ab");
+  EXPECT_TRUE(list_.find([&b](const Item& i) { return &i == &b; }) == nullptr);
+  EXPECT_EQ(liveNames(), "a");
+}
+
+TEST_F(SteppedListTest, ItemsAddedDuringAStepWaitForTheNextOne) {
+  list_.add({"a"});
+  // Adding reallocates the list: the item being stepped must stay where it is.
+  EXPECT_EQ(stepNames([this](Item& item) {
+              if (item.name == "a")
+                for (int i = 0; i < 64; ++i) list_.add({"n"});
+              EXPECT_EQ(item.name.size(), 1u);
+            }),
+            "a");
+  EXPECT_EQ(list_.size(), 65u);
+  EXPECT_EQ(stepNames([](Item&) {}).substr(0, 3), "ann");
+}
+
+TEST_F(SteppedListTest, ANestedStepLeavesTheDeadForTheOuterOneToDrop) {
+  for (const char* name : {"a", "b"}) list_.add({name});
+  std::string inner;
+  list_.step([&](Item& item) {
+    if (item.name != "a") return;
+    list_.remove(item);
+    list_.step([&inner](Item& i) { inner += i.name; });
+  });
+  EXPECT_EQ(inner, "b");
+  EXPECT_EQ(liveNames(), "b");
+}
+
+TEST_F(SteppedListTest, RemovingOutsideAStepDropsAtOnce) {
+  Item& a = list_.add({"a"});
+  list_.add({"b"});
+  list_.remove(a);
+  EXPECT_EQ(list_.size(), 1u);
+  EXPECT_EQ(stepNames([](Item&) {}), "b");
+}
+
+}  // namespace
