@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "app/ad_hook.h"
 #include "kit/node_list.h"
 #include "map/map_view.h"
+#include "tests/game_support/effect_counts.h"
 #include "tests/kit/probe_test.h"
 
 namespace kit_test {
 namespace {
 
-int count(const std::vector<std::string>& list, const std::string& item) {
-  return static_cast<int>(std::count(list.begin(), list.end(), item));
-}
+using game_support::count;
 
 class PausePopup : public ProbeTest {
  protected:
@@ -117,11 +114,7 @@ TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
   EXPECT_EQ(score, 0);
   EXPECT_EQ(fresh->timerLabel->string(), "00:01");  // the new scene ran through the fade
   // Exactly one scene-music loop plays: the new scene's.
-  int loops = 0;
-  for (unsigned id : ctx().audio().activeEffects()) {
-    if (ctx().audio().effectFile(id) == "Play area BG MUSIC.mp3") ++loops;
-  }
-  EXPECT_EQ(loops, 1);
+  EXPECT_EQ(game_support::playingEffects(ctx().audio(), "Play area BG MUSIC.mp3"), 1);
 }
 
 TEST_F(PausePopup, HomeLeadsToTheCaseMapWithAHalfSecondFade) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "tests/game_support/effect_counts.h"
 
 Map_View* MapTest::openMapAt(int level, int currentLevel) {
   Level = level;
@@ -46,13 +47,9 @@ double MapTest::openBriefing(int caseNumber) {
 }
 
 int MapTest::effectCount(const char* file) {
-  int count = 0;
-  for (const std::string& played : effectsPlayed()) count += played == file;
-  return count;
+  return game_support::count(effectsPlayed(), file);
 }
 
 int MapTest::activeEffects(const char* file) {
-  int count = 0;
-  for (unsigned id : ctx().audio().activeEffects()) count += ctx().audio().effectFile(id) == file;
-  return count;
+  return game_support::playingEffects(ctx().audio(), file);
 }

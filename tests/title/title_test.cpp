@@ -8,6 +8,7 @@
 #include "harness/game_test.h"
 #include "map/map_view.h"
 #include "platform/engine/actions.h"
+#include "tests/game_support/effect_counts.h"
 #include "title/hello_world.h"
 
 namespace {
@@ -23,11 +24,7 @@ class TitleTest : public harness::GameTest {
   }
   // Runs until `seconds` after the title screen entered.
   void advanceTo(double seconds) { advance(seconds - (now() - started)); }
-  int clicks() {
-    int count = 0;
-    for (const std::string& file : effectsPlayed()) count += file == kClick;
-    return count;
-  }
+  int clicks() { return game_support::count(effectsPlayed(), kClick); }
   bool near(engine::Point a, engine::Point b, float tolerance = 0.5f) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
   }

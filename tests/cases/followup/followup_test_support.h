@@ -15,6 +15,8 @@
 
 namespace followup_test {
 
+using game_support::count;
+
 using search_test::SceneMaker;
 
 inline constexpr std::array<SceneMaker, 12> kSecondScenes = {

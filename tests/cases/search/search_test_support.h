@@ -14,9 +14,12 @@
 #include "app/game_state.h"
 #include "cases/search/crime_scenes.h"
 #include "tests/cases/search/table_test_support.h"
+#include "tests/game_support/effect_counts.h"
 #include "tests/harness/game_test.h"
 
 namespace search_test {
+
+using game_support::count;
 
 using SceneMaker = std::unique_ptr<engine::Scene> (*)();
 
@@ -154,20 +157,11 @@ class SearchTest : public harness::GameTest {
   }
 
   // Looped effects of this file that are playing now.
-  int playingLoops(const std::string& file) {
-    int loops = 0;
-    auto& audio = ctx().audio();
-    for (unsigned id : audio.activeEffects()) {
-      if (audio.effectFile(id) == file) ++loops;
-    }
-    return loops;
+  int playingLoops(std::string_view file) {
+    return game_support::playingEffects(ctx().audio(), file);
   }
 
   bool isPlaying(unsigned effectId) { return ctx().audio().activeEffects().contains(effectId); }
-
-  int count(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
-  }
 };
 
 // For suites that run over all twelve cases.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 
 #include "app/game_state.h"
 #include "cases/verdict/third_scenes.h"
+#include "tests/game_support/effect_counts.h"
 #include "tests/harness/game_test.h"
 
 namespace verdict_test {
@@ -34,9 +34,7 @@ inline std::string secondSceneName(int caseNumber) {
   return "Crime_Scene_" + std::to_string(caseNumber) + "_2";
 }
 
-inline int count(const std::vector<std::string>& list, const std::string& item) {
-  return static_cast<int>(std::count(list.begin(), list.end(), item));
-}
+using game_support::count;
 
 // Where the arrest button of a suspect's side stands, in design units.
 inline engine::Point arrestPoint(verdict::Side side) {
