@@ -18,6 +18,7 @@
 #include "map/map_view.h"
 #include "tests/cases/followup/followup_test_support.h"
 #include "tests/cases/verdict/mini_game_solver.h"
+#include "tests/cases/verdict/verdict_test_support.h"
 #include "tests/game/tap_points.h"
 
 namespace game_test {
@@ -172,8 +173,7 @@ class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupT
     noteScene();
     tapDesignPoint(verdict::kNextPoint);
     for (engine::Point clue : verdict::kCluePoints) tapDesignPoint(clue);
-    tapDesignPoint(table.culprit == verdict::Side::Left ? verdict::kLeftArrestPoint
-                                                        : verdict::kRightArrestPoint);
+    tapDesignPoint(verdict_test::arrestPoint(table.culprit));
     wait(0.6);  // the culprit walks to the centre before the second Next answers
     tapDesignPoint(verdict::kNextPoint);
     ASSERT_TRUE(third->board().board->isVisible()) << "case " << n << ": no score board";
