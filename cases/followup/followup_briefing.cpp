@@ -24,8 +24,8 @@ void FollowupScene::buildBriefing() {
   startOfficerTalk();
   crimePicture_ = addDesignSprite("Crime_Bg.png", kit::kDesignCentre, 0);
   officer_ = addDesignSprite("Officer-new-1.png", kOfficerPoint, 0);
-  casePicture_ =
-      addDesignSprite("Case_" + std::to_string(data_.caseNumber) + ".png", kCasePicturePoint, 0);
+  casePicture_ = addDesignSprite("Case_" + std::to_string(data_.shared.caseNumber) + ".png",
+                                 kCasePicturePoint, 0);
   briefingPanel_ = addDesignSprite("Bottom-Panel.png", kBriefingPanelPoint, 0);
   buildBriefingMenu();
 }

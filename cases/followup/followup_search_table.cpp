@@ -7,42 +7,14 @@
 namespace followup {
 
 search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows& rows) {
-  search::SearchTable table;
-  table.caseNumber = data.caseNumber;
-  table.background = data.background;
-  table.overlay = data.overlay;
-  table.overlayZ = data.overlayZ;
-  table.objectZ = data.objectZ;
-  table.iconZ = data.iconZ;
-  table.hudFont = data.hudFont;
-  table.timeLimitSeconds = data.timeLimitSeconds;
-  table.objectFamily = data.objectFamily;
-  table.iconFamily = data.iconFamily;
-  table.bottomBarY = data.bottomBarY;
-  table.zeroOverlayZ = data.zeroOverlayZ;
-
-  table.globalRightCount = data.globalRightCount;
-  table.rightCountLog = data.rightCountLog;
-  table.winRule = data.winRule;
-  table.zeroRule = data.zeroRule;
+  search::SearchTable table = data.shared;
   // The second scenes never call the ad hook.
   table.adHookOnPause = false;
   table.adHookInWrongPanel = false;
   table.adHookOnEvidence = false;
-
-  table.evidenceA = data.evidenceA;
-  table.evidenceB = data.evidenceB;
-  table.evidenceScale = data.evidenceScale;
-  table.inertItem = data.inertItem;
-  table.activeItem = data.activeItem;
-  table.clickOnEvidence = data.clickOnEvidence;
-
   table.investigationScreen = data.wayOn == WayOn::InvestigationFirst;
   // Case 9's investigation keeps the scene loop playing and has no "postmortem.mp3".
   table.postmortemLoop = false;
-  table.casePicture = data.investigationPicture;
-  table.nextFadeSeconds = data.fadeSeconds;
-
   table.objects = rows.objects;
   table.icons = rows.icons;
   return table;

@@ -16,7 +16,8 @@
 //                  StartState::Transparent; spares carry spare = true.
 //
 //   FollowupCase   the per-case switches of the briefing, the search start, the judge and the
-//                  evidence popup (cases/followup/followup_cases.cpp, followupCase()).
+//                  evidence popup (cases/followup/followup_cases.cpp, followupCase()); those the
+//                  first scenes have too sit in its embedded search::SearchTable.
 
 #include <span>
 #include <string_view>
@@ -47,46 +48,22 @@ enum class WayOn : unsigned char {
 };
 
 struct FollowupCase {
-  int caseNumber = 0;  // 1..12
+  // What the second scene shares with the first scenes, in their table format: layout, judge,
+  // evidence popup and the fade on. The family sets the rest of it for every second scene (no ad
+  // hook, no "postmortem.mp3", the investigation screen from `wayOn`, the rows from FollowupRows).
+  search::SearchTable shared{};
 
   // Briefing.
-  float talkBarY = 600;           // design y of "Talk_Bar.png" (x is 670)
-  bool zeroHitMark = true;        // `negativecount` = 0 at creation
-  bool globalRightCount = false;  // right count kept in the global `rightcount` (zeroed too)
+  float talkBarY = 600;                      // design y of "Talk_Bar.png" (x is 670)
+  bool zeroHitMark = true;                   // `negativecount` = 0 at creation
   bool casePlayIsNextInvistigation = false;  // Case_Play runs `next_invistigation` (else ..._level)
 
   // Search start.
   Opening opening = Opening::Banners;
-  std::string_view background{};
-  std::string_view overlay{};
-  int overlayZ = 0;
-  int objectZ = 0;
-  int iconZ = 3;
   bool overlayBeforeIcons = false;  // named cases: objects, overlay, icons
-  // Numbered families ("Real_Obj_7_%d.png"), loaded in a loop that logs each index; "" where the
-  // pictures are named one by one (no log lines).
-  std::string_view objectFamily{};
-  std::string_view iconFamily{};
-  std::string_view hudFont = "AlphaMaleModern";
-  int zeroOverlayZ = 1000;
-  float bottomBarY = 64;
-  int timeLimitSeconds = 130;  // 0: none
 
-  // Touch judge.
-  search::ZeroRule zeroRule = search::ZeroRule::ZeroOrMinusTen;
-  search::WinRule winRule = search::WinRule::RightCountIsTen;
-  std::string_view rightCountLog = "right count is ";
-
-  // Evidence popup and the way on.
-  std::string_view evidenceA{};
-  std::string_view evidenceB{};
-  float evidenceScale = 1.0f;  // factor on the design scale of both pictures
-  std::string_view inertItem{};
-  std::string_view activeItem{};
-  bool clickOnEvidence = false;
-  float fadeSeconds = 1.0f;  // cross-fade to the third scene
+  // The way on from the evidence popup's active item.
   WayOn wayOn = WayOn::FadeToThirdScene;
-  std::string_view investigationPicture{};  // pulsing picture of the investigation screen
 };
 
 // The rows of case 1..12; any other number gets a clear message and case 10's rows.

@@ -159,7 +159,7 @@ class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupT
       wait(kInvestigationNextAfter + kSettle);
       tapDesignPoint(followup_test::kNextButton);
     }
-    wait(table.fadeSeconds + kSettle);
+    wait(table.shared.nextFadeSeconds + kSettle);
     ASSERT_EQ(runningName(), thirdSceneName(n));
   }
 

@@ -47,19 +47,21 @@ class FollowupTableInvariants : public ::testing::TestWithParam<int> {
 TEST_P(FollowupTableInvariants, CountsAndNamesFollowTheCasesFamilies) {
   const Counts& want = kCounts[static_cast<std::size_t>(GetParam() - 1)];
   EXPECT_EQ(table().caseNumber, GetParam());
-  EXPECT_EQ(data().caseNumber, GetParam());
+  EXPECT_EQ(data().shared.caseNumber, GetParam());
   EXPECT_EQ(table().objects.size(), want.objects);
   EXPECT_EQ(table().icons.size(), want.icons);
   const bool named = GetParam() <= 2;
-  EXPECT_EQ(data().objectFamily.empty(), named);
-  EXPECT_EQ(data().iconFamily.empty(), named);
+  EXPECT_EQ(data().shared.objectFamily.empty(), named);
+  EXPECT_EQ(data().shared.iconFamily.empty(), named);
   EXPECT_EQ(data().overlayBeforeIcons, named);
   if (named) return;
   for (std::size_t i = 0; i < table().objects.size(); ++i) {
-    EXPECT_EQ(table().objects[i].picture, search_test::numberedPicture(data().objectFamily, i + 1));
+    EXPECT_EQ(table().objects[i].picture,
+              search_test::numberedPicture(data().shared.objectFamily, i + 1));
   }
   for (std::size_t i = 0; i < table().icons.size(); ++i) {
-    EXPECT_EQ(table().icons[i].picture, search_test::numberedPicture(data().iconFamily, i + 1));
+    EXPECT_EQ(table().icons[i].picture,
+              search_test::numberedPicture(data().shared.iconFamily, i + 1));
   }
 }
 
@@ -119,8 +121,8 @@ TEST_P(FollowupTableInvariants, TheSecondScenesNeverCallTheAdHook) {
 INSTANTIATE_TEST_SUITE_P(AllCases, FollowupTableInvariants, ::testing::Range(1, 13), caseName);
 
 TEST(FollowupTableLookup, ACaseOutOfRangeFallsBackToCaseTen) {
-  EXPECT_EQ(followup::followupCase(0).caseNumber, 10);
-  EXPECT_EQ(followup::followupCase(13).caseNumber, 10);
+  EXPECT_EQ(followup::followupCase(0).shared.caseNumber, 10);
+  EXPECT_EQ(followup::followupCase(13).shared.caseNumber, 10);
   EXPECT_EQ(followup::followupSearchTable(-4).caseNumber, 10);
   EXPECT_EQ(&followup::followupRows(99), &followup::followupRows(10));
 }
