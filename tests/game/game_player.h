@@ -20,6 +20,7 @@
 #include "tests/cases/verdict/mini_game_solver.h"
 #include "tests/cases/verdict/verdict_test_support.h"
 #include "tests/game/tap_points.h"
+#include "tests/game_support/scene_names.h"
 
 namespace game_test {
 
@@ -40,15 +41,9 @@ inline constexpr double kSecondSceneBriefing = 2.0;
 // The evidence popup of a second scene opens a moment after the tenth find.
 inline constexpr double kSecondEvidencePopup = 0.5;
 
-inline std::string firstSceneName(int n) {
-  return search_test::firstSceneName(n);
-}
-inline std::string secondSceneName(int n) {
-  return search_test::secondSceneName(n);
-}
-inline std::string thirdSceneName(int n) {
-  return followup_test::thirdSceneName(n);
-}
+using game_support::firstSceneName;
+using game_support::secondSceneName;
+using game_support::thirdSceneName;
 
 class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupTest> {
  protected:

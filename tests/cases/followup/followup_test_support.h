@@ -12,6 +12,7 @@
 
 #include "cases/followup/second_scenes.h"
 #include "tests/cases/search/search_test_support.h"
+#include "tests/game_support/scene_names.h"
 
 namespace followup_test {
 
@@ -26,9 +27,7 @@ inline constexpr std::array<SceneMaker, 12> kSecondScenes = {
     &Crime_Scene_10_2::scene, &Crime_Scene_11_2::scene, &Crime_Scene_12_2::scene,
 };
 
-inline std::string thirdSceneName(int caseNumber) {
-  return "Crime_Scene_" + std::to_string(caseNumber) + "_3";
-}
+using game_support::thirdSceneName;
 
 // Design points of the briefing's two buttons.
 inline constexpr engine::Point kCaseMapButton{61, 62};

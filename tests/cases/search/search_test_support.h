@@ -15,6 +15,7 @@
 #include "cases/search/crime_scenes.h"
 #include "tests/cases/search/table_test_support.h"
 #include "tests/game_support/effect_counts.h"
+#include "tests/game_support/scene_names.h"
 #include "tests/harness/game_test.h"
 
 namespace search_test {
@@ -29,12 +30,8 @@ inline constexpr std::array<SceneMaker, 12> kFirstScenes = {
     &Crime_Scene_9::scene, &Crime_Scene_10::scene, &Crime_Scene_11::scene, &Crime_Scene_12::scene,
 };
 
-inline std::string firstSceneName(int caseNumber) {
-  return "Crime_Scene_" + std::to_string(caseNumber);
-}
-inline std::string secondSceneName(int caseNumber) {
-  return "Crime_Scene_" + std::to_string(caseNumber) + "_2";
-}
+using game_support::firstSceneName;
+using game_support::secondSceneName;
 
 inline const search::Row* objectRow(const search::SearchTable& table, std::string_view picture) {
   return findRow(table.objects, picture);

@@ -14,6 +14,7 @@
 #include "app/game_state.h"
 #include "cases/verdict/third_scenes.h"
 #include "tests/game_support/effect_counts.h"
+#include "tests/game_support/scene_names.h"
 #include "tests/harness/game_test.h"
 
 namespace verdict_test {
@@ -27,12 +28,8 @@ inline constexpr std::array<SceneMaker, 12> kThirdScenes = {
     &Crime_Scene_10_3::scene, &Crime_Scene_11_3::scene, &Crime_Scene_12_3::scene,
 };
 
-inline std::string thirdSceneName(int caseNumber) {
-  return "Crime_Scene_" + std::to_string(caseNumber) + "_3";
-}
-inline std::string secondSceneName(int caseNumber) {
-  return "Crime_Scene_" + std::to_string(caseNumber) + "_2";
-}
+using game_support::secondSceneName;
+using game_support::thirdSceneName;
 
 using game_support::count;
 
