@@ -1,7 +1,6 @@
 // HUD, sound toggle, scene music, shutter and banners of the case scenes.
 #include <string>
 
-#include "app/game_state.h"
 #include "kit/case_scene.h"
 #include "kit/colours.h"
 #include "kit/number_text.h"
@@ -11,8 +10,9 @@
 
 namespace {
 
-constexpr const char* kSoundOnPicture = "Level_Sound.png";
-constexpr const char* kSoundOffPicture = "Level_Mute.png";
+// The case scenes' toggle sets the effects volume only; the title's sets the music's too.
+constexpr kit::SoundToggleLook kSoundToggle{kit::SoundReach::EffectsOnly, "Level_Sound.png",
+                                            "Level_Mute.png"};
 
 constexpr float kClockFontSize = 23;
 constexpr float kHudFontSize = 25;
@@ -20,12 +20,6 @@ constexpr float kHudFontSize = 25;
 // The first and second scenes are searches: they have an object box, hints and the zero overlay.
 bool hasSearchParts(const kit::KitConfig& config) {
   return config.family != kit::SceneFamily::Verdict;
-}
-
-// The case scenes' toggle sets the effects volume only; the title's sets the music's too.
-void showSoundSetting(engine::MenuItem* toggle) {
-  kit::applySoundSetting(kit::SoundReach::EffectsOnly);
-  if (toggle) kit::showTogglePicture(*toggle, sound == 1 ? kSoundOnPicture : kSoundOffPicture);
 }
 
 }  // namespace
@@ -94,7 +88,7 @@ void Case_Scene::showHintCount() {
 }
 
 void Case_Scene::buildSoundToggle(bool visible) {
-  auto item = engine::MenuItem::create(kSoundOnPicture, kSoundOnPicture,
+  auto item = engine::MenuItem::create(kSoundToggle.onPicture, kSoundToggle.onPicture,
                                        [this](engine::MenuItem* sender) { SoundOnOff(sender); });
   // Scaled by the x scale both ways so the button keeps its proportions on any window.
   item->setScale(scaleX);
@@ -104,11 +98,9 @@ void Case_Scene::buildSoundToggle(bool visible) {
   soundItem = menu->addItem(std::move(item));
   soundMenu = addChild(std::move(menu), kit::kSoundMenuZ);
 
-  showSoundSetting(soundItem);
+  kit::showSoundSetting(kSoundToggle, soundItem);
 }
 
 void Case_Scene::SoundOnOff(engine::MenuItem* /*sender*/) {
-  engine::log("SoundOnOff");
-  sound = sound == 1 ? 0 : 1;
-  showSoundSetting(soundItem);
+  kit::flipSound(kSoundToggle, soundItem);
 }

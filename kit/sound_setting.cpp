@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "platform/engine/context.h"
+#include "platform/log/log.h"
 
 namespace kit {
 
@@ -12,9 +13,18 @@ void applySoundSetting(SoundReach reach) {
   if (reach == SoundReach::EffectsAndMusic) audio.setBackgroundMusicVolume(volume);
 }
 
-void showTogglePicture(engine::MenuItem& item, const char* picture) {
-  item.setSelectedImage(engine::Sprite::create(picture));
-  item.setNormalImage(engine::Sprite::create(picture));
+void showSoundSetting(const SoundToggleLook& look, engine::MenuItem* toggle) {
+  applySoundSetting(look.reach);
+  if (!toggle) return;
+  const char* picture = sound == 1 ? look.onPicture : look.offPicture;
+  toggle->setSelectedImage(engine::Sprite::create(picture));
+  toggle->setNormalImage(engine::Sprite::create(picture));
+}
+
+void flipSound(const SoundToggleLook& look, engine::MenuItem* toggle) {
+  engine::log("SoundOnOff");
+  sound = sound == 1 ? 0 : 1;
+  showSoundSetting(look, toggle);
 }
 
 }  // namespace kit

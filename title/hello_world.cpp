@@ -1,6 +1,5 @@
 #include "title/hello_world.h"
 
-#include "app/game_state.h"
 #include "app/screen_links.h"
 #include "kit/press_pulse.h"
 #include "kit/sound_setting.h"
@@ -39,8 +38,9 @@ constexpr int kSoundMenuZ = 100;
 constexpr const char* kOpeningSound = "main screen button.mp3";
 // What More asks the host to open.
 constexpr const char* kMoreLink = "more";
-constexpr const char* kSoundOn = "Sound_On.png";
-constexpr const char* kSoundOff = "Sound_Off.png";
+// Unlike the case scenes' toggle, the title's also mutes the background music.
+constexpr kit::SoundToggleLook kSoundToggle{kit::SoundReach::EffectsAndMusic, "Sound_On.png",
+                                            "Sound_Off.png"};
 
 }  // namespace
 
@@ -52,7 +52,7 @@ bool HelloWorld::init() {
   setTouchEnabled(true);
   readDesignSpace();
 
-  background_ = addDesignSprite("Main_Bg.png", kit::kDesignCentre);
+  addDesignSprite("Main_Bg.png", kit::kDesignCentre);
   // The officers keep their proportions on any window.
   leftOfficer_ = addDesignSprite("Officer-new-1.png", kLeftOfficerStart);
   leftOfficer_->setScale(meanScale());
@@ -66,20 +66,20 @@ bool HelloWorld::init() {
   play_ = addDesignSprite("Play.png", kPlayStart);
   more_ = addDesignSprite("More.png", kMoreStart);
   shutter_ = kit::buildShutter(*this, designSpace(), kit::ShutterStart::Open);
-  auto item = engine::MenuItem::create(kSoundOn, kSoundOn,
+  auto item = engine::MenuItem::create(kSoundToggle.onPicture, kSoundToggle.onPicture,
                                        [this](engine::MenuItem* sender) { SoundOnOff(sender); });
   item->setScaleX(scaleX);
   item->setScaleY(scaleY);
   auto menu = engine::Menu::create();
   menu->setPosition(at(kSoundMenu));
   soundItem_ = menu->addItem(std::move(item));
-  soundMenu_ = addChild(std::move(menu), kSoundMenuZ);
+  addChild(std::move(menu), kSoundMenuZ);
 
   auto& audio = engine::context().audio();
   audio.stopAllEffects();
   audio.playBackgroundMusic(kit::kMenuMusic, true);
   audio.playEffect(kOpeningSound);
-  showSoundSetting();
+  kit::showSoundSetting(kSoundToggle, soundItem_);
 
   scheduleOnce(&HelloWorld::Actions_1, kUpperTitleAt);
   scheduleOnce(&HelloWorld::Actions_2, kOfficersAt);
@@ -87,15 +87,8 @@ bool HelloWorld::init() {
   return true;
 }
 
-void HelloWorld::showSoundSetting() {
-  kit::applySoundSetting(kit::SoundReach::EffectsAndMusic);
-  kit::showTogglePicture(*soundItem_, sound == 1 ? kSoundOn : kSoundOff);
-}
-
 void HelloWorld::SoundOnOff(engine::MenuItem*) {
-  engine::log("SoundOnOff");
-  sound = sound == 1 ? 0 : 1;
-  showSoundSetting();
+  kit::flipSound(kSoundToggle, soundItem_);
 }
 
 void HelloWorld::Actions_1(float) {

@@ -28,10 +28,6 @@ class HelloWorld : public kit::ScreenFactory<HelloWorld, kit::ScreenLayer, "Hell
   void GoTo(float dt);
 
  private:
-  // Both volumes and the toggle picture from `sound`.
-  void showSoundSetting();
-
-  engine::Sprite* background_ = nullptr;
   engine::Sprite* leftOfficer_ = nullptr;
   engine::Sprite* rightOfficer_ = nullptr;
   engine::Sprite* upperTitle_ = nullptr;
@@ -40,5 +36,4 @@ class HelloWorld : public kit::ScreenFactory<HelloWorld, kit::ScreenLayer, "Hell
   engine::Sprite* more_ = nullptr;
   kit::ShutterPanels shutter_;
   engine::MenuItem* soundItem_ = nullptr;
-  engine::Menu* soundMenu_ = nullptr;
 };
