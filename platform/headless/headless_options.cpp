@@ -1,40 +1,18 @@
 #include "platform/headless/headless_options.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <functional>
+
+#include "platform/host/number_text.h"
 
 namespace engine {
 
 namespace {
 
-template <class T>
-std::optional<T> parseNumberText(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // Bounds of the numbers the flags take.
-constexpr int kLargestWindowSide = 16384;
 constexpr double kMostSeconds = 1e6;
 constexpr int kMostFps = 1000;
-
-std::optional<Size> parseWindow(const std::string& text) {
-  const std::size_t x = text.find('x');
-  if (x == std::string::npos) return std::nullopt;
-  auto w = parseNumberText<int>(text.substr(0, x));
-  auto h = parseNumberText<int>(text.substr(x + 1));
-  const auto fits = [](std::optional<int> side) {
-    return side && *side > 0 && *side <= kLargestWindowSide;
-  };
-  if (!fits(w) || !fits(h)) return std::nullopt;
-  return Size{static_cast<float>(*w), static_cast<float>(*h)};
-}
 
 // Each flag takes one value; `apply` stores it or says what is wrong with it.
 using Apply = std::function<std::optional<std::string>(HeadlessOptions&, const std::string&)>;
@@ -59,7 +37,7 @@ const std::vector<Flag>& flags() {
   static const std::vector<Flag> table = {
       {"--window", "WxH", "window size in pixels (default 1024x768)",
        [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
-         auto size = parseWindow(v);
+         auto size = parseWindowText(v);
          if (!size) return "--window needs WxH with positive whole numbers, e.g. 1024x768";
          o.window = *size;
          return std::nullopt;
@@ -72,8 +50,8 @@ const std::vector<Flag>& flags() {
        keepText<&HeadlessOptions::script>()},
       {"--seconds", "S", "run that long (with a script: at most that long)",
        [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
-         auto s = parseNumberText<double>(v);
-         if (!s || !std::isfinite(*s) || *s < 0 || *s > kMostSeconds) {
+         auto s = parseSecondsText(v);
+         if (!s || *s > kMostSeconds) {
            return "--seconds needs a number of seconds from 0 to 1000000";
          }
          o.seconds = *s;

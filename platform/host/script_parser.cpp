@@ -1,7 +1,6 @@
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
+#include "platform/host/number_text.h"
 #include "platform/host/script.h"
 
 namespace engine {
@@ -36,14 +35,6 @@ constexpr Grammar kGrammar[] = {
     {"dump", Kind::Dump, 0, 0},
     {"quit", Kind::Quit, 0, 0},
 };
-
-std::optional<double> parseNumber(std::string_view word) {
-  double value = 0;
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -112,7 +103,7 @@ std::optional<std::string> parseLine(const std::vector<std::string_view>& words,
   }
   std::vector<double> numbers;
   for (std::size_t i = 1; i < words.size(); ++i) {
-    auto value = parseNumber(words[i]);
+    auto value = parseNumberText<double>(words[i]);
     if (!value) return "\"" + std::string(words[i]) + "\" is not a number";
     numbers.push_back(*value);
   }

@@ -1,46 +1,15 @@
 #include "platform/sdl/desktop_options.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <string_view>
+
+#include "platform/host/number_text.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr int kMaxWindowSide = 16384;
 constexpr int kMaxFps = 1000;
-
-std::optional<int> parseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> parseSeconds(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (used != text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
-  return value;
-}
-
-std::optional<Size> parseWindow(const std::string& text) {
-  const auto x = text.find_first_of("xX");
-  if (x == std::string::npos) return std::nullopt;
-  const auto w = parseInt(std::string_view(text).substr(0, x));
-  const auto h = parseInt(std::string_view(text).substr(x + 1));
-  if (!w || !h || *w < 1 || *h < 1 || *w > kMaxWindowSide || *h > kMaxWindowSide)
-    return std::nullopt;
-  return Size{static_cast<float>(*w), static_cast<float>(*h)};
-}
 
 using Values = std::vector<std::string>;
 // Stores an option's values; false when they are not acceptable.
@@ -58,7 +27,7 @@ Apply textInto(std::optional<T> DesktopOptions::*field) {
 
 Apply secondsInto(std::optional<double> DesktopOptions::*field) {
   return [field](DesktopOptions& o, const Values& v) {
-    o.*field = parseSeconds(v[0]);
+    o.*field = parseSecondsText(v[0]);
     return (o.*field).has_value();
   };
 }
@@ -82,7 +51,7 @@ const std::vector<OptionRow>& optionTable() {
        {"WxH"},
        "window size in pixels (default 1024x768)",
        [](DesktopOptions& o, const Values& v) {
-         const auto size = parseWindow(v[0]);
+         const auto size = parseWindowText(v[0]);
          if (size) o.window = *size;
          return size.has_value();
        }},
@@ -110,7 +79,7 @@ const std::vector<OptionRow>& optionTable() {
        {"SECONDS", "FILE"},
        "save a PNG of the window at that game time (repeatable)",
        [](DesktopOptions& o, const Values& v) {
-         const auto at = parseSeconds(v[0]);
+         const auto at = parseSecondsText(v[0]);
          if (!at || v[1].empty()) return false;
          o.screenshots.push_back({*at, v[1]});
          return true;
@@ -119,7 +88,7 @@ const std::vector<OptionRow>& optionTable() {
        {"N"},
        "frames per second (default 60)",
        [](DesktopOptions& o, const Values& v) {
-         const auto fps = parseInt(v[0]);
+         const auto fps = parseNumberText<int>(v[0]);
          if (!fps || *fps < 1 || *fps > kMaxFps) return false;
          o.fps = *fps;
          return true;
