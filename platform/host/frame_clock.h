@@ -18,7 +18,6 @@ class FrameClock {
     ++frames_;
     return elapsedAfter(frames_) - before;
   }
-  std::uint64_t frames() const { return frames_; }
 
  private:
   Micros elapsedAfter(std::uint64_t frames) const {
