@@ -17,12 +17,12 @@ void Map_View::Crime_View(float) {
   setTouchEnabled(true);
   addDesignSprite("Crime_Bg.png", kit::kDesignCentre);
   addDesignSprite("Officer-new-1.png", kOfficer);
-  casePicture_ = addDesignSprite("Case_1.png", kCasePicture);
+  engine::Sprite* casePicture = addDesignSprite("Case_1.png", kCasePicture);
   if (selectedCase >= 1 && selectedCase <= kLastCase) {
     hideCaseParts(selectedCase);
     // The park point as a window point, unscaled: off screen on any window all the same.
     rewardLabel_->setPosition(kit::kParkPoint);
-    casePicture_->setTexture(
+    casePicture->setTexture(
         engine::context().textures().addImage(kit::numberedPicture("Case_", selectedCase)));
   }
   addDesignSprite("Bottom-Panel.png", kBottomPanel, kPanelZ);

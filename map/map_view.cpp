@@ -39,7 +39,7 @@ bool Map_View::init() {
   shutter_ = kit::buildShutter(*this, designSpace(), kit::ShutterStart::Closed);
   kit::openShutter(shutter_, designSpace(), {});
 
-  map_ = addDesignSprite("Map.png", kit::kDesignCentre);
+  addDesignSprite("Map.png", kit::kDesignCentre);
   buildCaseIcons();
   buildMapDots();
   buildParkedPopups();

@@ -79,7 +79,6 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
   void stopTalkSound(int part);
 
   kit::ShutterPanels shutter_;
-  engine::Sprite* map_ = nullptr;
   engine::Sprite* arrow_ = nullptr;
   CaseSprites icons_{};
   CaseSprites locks_{};
@@ -89,7 +88,6 @@ class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View
   engine::Label* rewardLabel_ = nullptr;
 
   // Briefing.
-  engine::Sprite* casePicture_ = nullptr;
   std::array<engine::Sprite*, briefing_layout::kTalkParts.size()> talkers_{};
   std::array<unsigned, briefing_layout::kTalkParts.size()> talkSoundIds_{};
   // Set by Case_Play: from then on the map only waits for the case to start.

@@ -36,12 +36,9 @@ const std::array<LevelRow, 10> kLevelRows{{
 
 constexpr ArrowBob kLastCaseBob{2.0f, {440, 125}, {440, 115}};
 
-void hideLocksUpTo(OpenCaseLook& look, int last) {
-  for (int n = 2; n <= last; ++n) look.lockHidden[static_cast<unsigned>(n)] = true;
-}
-
-void lightIconsUpTo(OpenCaseLook& look, int last) {
-  for (int n = 2; n <= last; ++n) look.iconLit[static_cast<unsigned>(n)] = true;
+// Marks cases 2 to `last` (case 1 is always open).
+void markCasesUpTo(std::array<bool, kLastCase + 1>& marks, int last) {
+  for (int n = 2; n <= last; ++n) marks[static_cast<unsigned>(n)] = true;
 }
 
 }  // namespace
@@ -53,20 +50,20 @@ OpenCaseLook openCaseLook(int level, int currentLevel) {
     const LevelRow& row = kLevelRows[static_cast<unsigned>(level - 1)];
     look.arrowSetTo = row.arrowSetTo;
     look.bobs.push_back(row.bob);
-    hideLocksUpTo(look, row.lastHiddenLock);
-    lightIconsUpTo(look, row.lastLitIcon);
+    markCasesUpTo(look.lockHidden, row.lastHiddenLock);
+    markCasesUpTo(look.iconLit, row.lastLitIcon);
     if (row.log) look.logLines.emplace_back(row.log);
   }
   // The step before the last case and the last case itself are recognised by the next case to play.
   if (currentLevel == 11) {
     look.bobs.push_back(kLastCaseBob);
-    hideLocksUpTo(look, 11);
-    lightIconsUpTo(look, 12);
+    markCasesUpTo(look.lockHidden, 11);
+    markCasesUpTo(look.iconLit, 12);
   }
   if (currentLevel == 12) {
     look.arrowGone = true;
     look.locksGone = true;
-    lightIconsUpTo(look, 12);
+    markCasesUpTo(look.iconLit, 12);
     look.logLines.emplace_back("COMPLITE");
   }
   return look;

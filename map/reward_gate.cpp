@@ -1,13 +1,17 @@
 #include "map/reward_gate.h"
 
 #include <array>
-#include <cassert>
 #include <cstdio>
 
 namespace {
 
 constexpr int kFirstGatedCase = 5;
 constexpr int kRewardsPerCase = 3;
+
+struct GateThresholds {
+  int notice;  // a total at or below this shows the need-more-rewards notice
+  int open;    // a total above this opens the case
+};
 
 // Cases 6 to 9 leave a gap between the two thresholds: totals in it show neither popup nor notice.
 constexpr std::array<GateThresholds, 8> kGates{{
@@ -28,14 +32,9 @@ bool hasRewardGate(int caseNumber) {
          caseNumber < kFirstGatedCase + static_cast<int>(kGates.size());
 }
 
-GateThresholds gateThresholds(int caseNumber) {
-  assert(hasRewardGate(caseNumber));
-  return kGates[static_cast<unsigned>(caseNumber - kFirstGatedCase)];
-}
-
 GateDecision decideGate(int caseNumber, int rewards1, int rewards2) {
   if (!hasRewardGate(caseNumber)) return {false, true};
-  const GateThresholds gate = gateThresholds(caseNumber);
+  const GateThresholds& gate = kGates[static_cast<unsigned>(caseNumber - kFirstGatedCase)];
   return {rewards1 <= gate.notice || rewards2 <= gate.notice,
           rewards1 > gate.open || rewards2 > gate.open};
 }

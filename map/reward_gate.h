@@ -4,19 +4,12 @@
 
 // Cases 5 to 12 open only for players who collected enough rewards; either of the two reward copies
 // may qualify. Cases 1 to 4 have no gate.
-struct GateThresholds {
-  int notice;  // a total at or below this shows the need-more-rewards notice
-  int open;    // a total above this opens the case
-};
-
 struct GateDecision {
   bool showNotice = false;
   bool openCase = false;
 };
 
 bool hasRewardGate(int caseNumber);
-// Thresholds of cases 5 to 12; calling it for a case without a gate is a programming error.
-GateThresholds gateThresholds(int caseNumber);
 // What an icon tap shows; a case without a gate always opens and never shows a notice.
 GateDecision decideGate(int caseNumber, int rewards1, int rewards2);
 
