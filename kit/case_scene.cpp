@@ -1,7 +1,5 @@
 #include "kit/case_scene.h"
 
-Case_Scene::Case_Scene() : Case_Scene(KitConfig{}) {}
-
 Case_Scene::Case_Scene(KitConfig config)
     : kit::ScreenLayer(kit::FrameLog::CaseScene), config_(config) {}
 

@@ -30,7 +30,6 @@ class Case_Scene : public kit::ScreenLayer {
   using ShutterTimes = kit::ShutterTimes;
   using HintEntry = kit::HintEntry;
 
-  Case_Scene();
   explicit Case_Scene(KitConfig config);
   ~Case_Scene() override;
 

@@ -24,10 +24,10 @@ class ScreenLayer : public engine::Layer {
 
   DesignSpace designSpace() const;
   engine::Point at(float designX, float designY) const {
-    return {designX * scaleX, designY * scaleY};
+    return designSpace().at(designX, designY);
   }
-  engine::Point at(engine::Point design) const { return at(design.x, design.y); }
-  float meanScale() const { return (scaleX + scaleY) / 2; }
+  engine::Point at(engine::Point design) const { return designSpace().at(design); }
+  float meanScale() const { return designSpace().meanScale(); }
   // A sprite at a design point, scaled by (scaleX, scaleY), added at z.
   engine::Sprite* addDesignSprite(const std::string& picture, engine::Point design, int z = 0);
 
