@@ -31,7 +31,6 @@ constexpr std::array<FollowupCase, kLastCase> kCases{{
                 .clickOnEvidence = true,
                 .nextFadeSeconds = 0.5f},
      .zeroHitMark = false,
-     .casePlayIsNextInvistigation = true,
      .opening = Opening::Banners,
      .overlayBeforeIcons = true},
     {.shared = {.caseNumber = 2,

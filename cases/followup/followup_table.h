@@ -54,9 +54,8 @@ struct FollowupCase {
   search::SearchTable shared{};
 
   // Briefing.
-  float talkBarY = 600;                      // design y of "Talk_Bar.png" (x is 670)
-  bool zeroHitMark = true;                   // `negativecount` = 0 at creation
-  bool casePlayIsNextInvistigation = false;  // Case_Play runs `next_invistigation` (else ..._level)
+  float talkBarY = 600;     // design y of "Talk_Bar.png" (x is 670)
+  bool zeroHitMark = true;  // `negativecount` = 0 at creation
 
   // Search start.
   Opening opening = Opening::Banners;
