@@ -5,6 +5,7 @@
 #include "cases/search/case_number.h"
 
 namespace followup {
+namespace {
 
 search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows& rows) {
   search::SearchTable table = data.shared;
@@ -19,6 +20,8 @@ search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows&
   table.icons = rows.icons;
   return table;
 }
+
+}  // namespace
 
 const search::SearchTable& followupSearchTable(int caseNumber) {
   using Tables = std::array<search::SearchTable, kLastCase>;

@@ -8,8 +8,6 @@
 
 namespace followup {
 
-search::SearchTable searchTableFor(const FollowupCase& data, const FollowupRows& rows);
-
 // Built once per case from followupCase() and followupRows(); case 10's for a number out of range.
 const search::SearchTable& followupSearchTable(int caseNumber);
 
