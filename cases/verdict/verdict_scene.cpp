@@ -1,7 +1,5 @@
 #include "cases/verdict/verdict_scene.h"
 
-#include <cstdio>
-
 #include "app/game_state.h"
 #include "app/settings_keys.h"
 #include "kit/colours.h"
@@ -40,9 +38,10 @@ kit::KitConfig kitConfigFor(const verdict::VerdictTable& table) {
 
 }  // namespace
 
-VerdictScene::VerdictScene(int caseNumber)
-    : Case_Scene(kitConfigFor(verdict::verdictTable(caseNumber))),
-      table_(verdict::verdictTable(caseNumber)) {}
+VerdictScene::VerdictScene(int caseNumber) : VerdictScene(verdict::verdictTable(caseNumber)) {}
+
+VerdictScene::VerdictScene(const verdict::VerdictTable& table)
+    : Case_Scene(kitConfigFor(table)), table_(table) {}
 
 VerdictScene::~VerdictScene() = default;
 
@@ -58,10 +57,8 @@ bool VerdictScene::init() {
   startSceneMusic();
   buildBoard();
 
+  // A case without its mini-game is reported by the factory and plays on without one.
   miniGame_ = verdict::makeMiniGame(table_.caseNumber, *this);
-  if (!miniGame_) {
-    std::fprintf(stderr, "Crime_Scene_%d_3: no evidence mini-game built\n", table_.caseNumber);
-  }
   buildStageBackground();
   buildLineUpBackground();
   game().buildCentre();

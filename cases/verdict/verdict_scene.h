@@ -95,6 +95,9 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   void beforePausePopup() override;
 
  private:
+  // Looks the case's table up once for both the kit's config and the scene.
+  explicit VerdictScene(const verdict::VerdictTable& table);
+
   // MiniGameHost
   Case_Scene& layer() override { return *this; }
   const verdict::MiniGameFrame& frame() const override { return table_.miniGame; }
