@@ -52,8 +52,6 @@ const SearchTable kSearchCase1{
     .shutter = {.opens = true, .downSeconds = 0.2f, .upSeconds = 0.5f, .waitSeconds = 0.5f},
     .hudFont = "SnowForSanta",
     .timeLimitSeconds = 60,
-    .logObjectIndex = false,
-    .logIconIndex = false,
     .clickBeforeHint = true,
     .globalRightCount = true,
     .rightCountLog = "right count is=",

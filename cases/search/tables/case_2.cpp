@@ -37,8 +37,6 @@ const SearchTable kSearchCase2{
     .overlayZ = 4,
     .objectZ = 3,
     .iconZ = 5,
-    .logObjectIndex = false,
-    .logIconIndex = false,
     .winRule = WinRule::RightCountAboveNine,
     .evidenceA = "Real_Crew_Object_2.png",
     .evidenceB = "Real_Crew_Object_1.png",
