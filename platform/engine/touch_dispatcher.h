@@ -25,7 +25,6 @@ class TouchDispatcher {
   void backKey(Scene* scene);
   // A scene change: touches in progress get nothing more; a pressed item lets go.
   void forgetAll();
-  std::size_t trackedCount() const { return tracked_.size(); }
 
  private:
   struct Owner {
