@@ -4,6 +4,7 @@
 #include "cases/search/search_scene.h"
 
 #include "app/game_state.h"
+#include "kit/design_sprite.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
 #include "platform/log/log.h"
@@ -97,10 +98,8 @@ void SearchScene::buildOverlay() {
 }
 
 engine::Sprite* SearchScene::addRow(engine::Node& parent, const search::Row& row, int z) {
-  auto* sprite = parent.addChild(engine::Sprite::create(std::string(row.picture)), z);
-  sprite->setScaleX(scaleX);
-  sprite->setScaleY(scaleY);
-  sprite->setPosition(at(row.x, row.y));
+  auto* sprite =
+      kit::addDesignSprite(parent, designSpace(), std::string(row.picture), {row.x, row.y}, z);
   switch (row.start) {
     case search::StartState::Shown:
       break;
