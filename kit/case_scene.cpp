@@ -12,10 +12,16 @@ bool Case_Scene::inPlayBand(engine::Point windowPoint) const {
 engine::Label* Case_Scene::addDesignLabel(const std::string& text, const std::string& font,
                                           float size, engine::Color3 colour, engine::Point design,
                                           int z) {
+  return addScaledLabel(text, font, size, colour, at(design), z);
+}
+
+engine::Label* Case_Scene::addScaledLabel(const std::string& text, const std::string& font,
+                                          float size, engine::Color3 colour,
+                                          engine::Point windowPoint, int z) {
   auto label = engine::Label::create(text, font, size);
   label->setScaleX(scaleX);
   label->setScaleY(scaleY);
   label->setColor(colour);
-  label->setPosition(at(design));
+  label->setPosition(windowPoint);
   return addChild(std::move(label), z);
 }

@@ -175,6 +175,10 @@ class Case_Scene : public kit::ScreenLayer {
   void showScoreFloat(const char* text, engine::Color3 colour);
 
  private:
+  // addDesignLabel() at a window point.
+  engine::Label* addScaledLabel(const std::string& text, const std::string& font, float size,
+                                engine::Color3 colour, engine::Point windowPoint, int z = 0);
+
   KitConfig config_;
   std::vector<engine::ParticleSystem*> hintParticles_;
 };

@@ -1,14 +1,11 @@
 #include "kit/number_text.h"
 
-#include <cinttypes>
 #include <cstdio>
 
 namespace kit {
 
 std::string numberText(std::int64_t value) {
-  char text[24];  // room for any 64-bit value, sign included
-  std::snprintf(text, sizeof text, "%" PRId64, value);
-  return text;
+  return std::to_string(value);
 }
 
 std::string clockText(int elapsedSeconds) {

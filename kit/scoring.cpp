@@ -50,13 +50,8 @@ void Case_Scene::showZeroOverlay() {
 }
 
 void Case_Scene::showScoreFloat(const char* text, engine::Color3 colour) {
-  auto label = engine::Label::create(text, kFloatFont, kFloatFontSize);
-  label->setPosition(touchPoint);
-  label->setScaleX(scaleX);
-  label->setScaleY(scaleY);
-  label->setColor(colour);
-  engine::Label* added = addChild(std::move(label), 0);
+  engine::Label* label = addScaledLabel(text, kFloatFont, kFloatFontSize, colour, touchPoint);
   const engine::Point top{touchPoint.x, touchPoint.y + kFloatRise * scaleY};
-  added->runAction(
+  label->runAction(
       engine::Sequence::of(engine::MoveTo::create(kFloatSeconds, top), engine::FadeOut::create(0)));
 }
