@@ -7,9 +7,6 @@
 // The game's application object: start-up and the host's background and foreground events.
 class AppDelegate : public engine::Application {
  public:
-  AppDelegate() = default;
-  ~AppDelegate() override = default;
-
   bool start() override;
   void enterBackground() override;
   void enterForeground() override;

@@ -1,7 +1,8 @@
 #include "map/reward_gate.h"
 
 #include <array>
-#include <cstdio>
+
+#include "kit/number_text.h"
 
 namespace {
 
@@ -40,7 +41,5 @@ GateDecision decideGate(int caseNumber, int rewards1, int rewards2) {
 }
 
 std::string progressText(int total, int caseNumber) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%0d / %d", total, kRewardsPerCase * caseNumber);
-  return text;
+  return kit::numberText(total) + " / " + kit::numberText(kRewardsPerCase * caseNumber);
 }
