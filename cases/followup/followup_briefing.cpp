@@ -1,9 +1,8 @@
 // The case briefing every second scene opens on: officer, case picture, talk bar with the officer
 // talk, and the Case_Map and Case_Play buttons.
 
-#include <string>
-
 #include "cases/followup/followup_scene.h"
+#include "kit/number_text.h"
 #include "platform/engine/menu.h"
 
 namespace {
@@ -24,8 +23,8 @@ void FollowupScene::buildBriefing() {
   startOfficerTalk();
   crimePicture_ = addDesignSprite("Crime_Bg.png", kit::kDesignCentre, 0);
   officer_ = addDesignSprite("Officer-new-1.png", kOfficerPoint, 0);
-  casePicture_ = addDesignSprite("Case_" + std::to_string(data_.shared.caseNumber) + ".png",
-                                 kCasePicturePoint, 0);
+  casePicture_ =
+      addDesignSprite(kit::numberedPicture("Case_", data_.shared.caseNumber), kCasePicturePoint, 0);
   briefingPanel_ = addDesignSprite("Bottom-Panel.png", kBriefingPanelPoint, 0);
   buildBriefingMenu();
 }

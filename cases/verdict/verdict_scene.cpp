@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/settings_keys.h"
 #include "kit/colours.h"
+#include "kit/number_text.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
 #include "platform/log/log.h"
@@ -83,7 +84,7 @@ bool VerdictScene::init() {
 }
 
 void VerdictScene::buildBoard() {
-  auto addBoardLabel = [this](const char* text, float size, engine::Point point) {
+  auto addBoardLabel = [this](const std::string& text, float size, engine::Point point) {
     auto* label = addDesignLabel(text, kBoardFont, size, kit::kWhite, point, kLabelZ);
     label->setVisible(false);
     return label;
@@ -91,8 +92,7 @@ void VerdictScene::buildBoard() {
   board_.zeroLabel = addBoardLabel("0", kRewardLabelSize, kRewardLabelPoint);
   board_.reward2 = addBoardLabel("2", kRewardLabelSize, kRewardLabelPoint);
   board_.reward3 = addBoardLabel("3", kRewardLabelSize, kRewardLabelPoint);
-  board_.finalScore =
-      addBoardLabel(std::to_string(score).c_str(), kFinalScoreSize, kFinalScorePoint);
+  board_.finalScore = addBoardLabel(kit::numberText(score), kFinalScoreSize, kFinalScorePoint);
   engine::log("Final scor is================%d", score);
 
   board_.board = addDesignSprite("ScrorBord_1.png", kit::kDesignCentre, kBoardZ);
