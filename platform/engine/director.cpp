@@ -34,7 +34,6 @@ bool refuseMissing(const std::unique_ptr<Scene>& scene, const char* call) {
 
 void Director::Impl::shutdown() {
   touches.forgetAll();
-  if (pending) pending->scene.reset();
   pending.reset();
   retire(outgoing);
   retire(running);
