@@ -18,15 +18,6 @@ using Values = std::map<std::string, engine::SettingsStore::Value>;
 
 class StartUp : public harness::GameTest {
  protected:
-  // The values on disk, read with the store's own format.
-  nlohmann::json diskValues() {
-    const nlohmann::json doc = nlohmann::json::parse(storeFileText(), nullptr, false);
-    if (doc.is_discarded() || !doc.contains("values")) return nlohmann::json::object();
-    return doc["values"];
-  }
-  static std::string storeJson(const nlohmann::json& values) {
-    return nlohmann::json{{"version", 1}, {"values", values}}.dump();
-  }
   std::size_t indexOf(const std::string& line) {
     const auto& lines = logLines();
     return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
@@ -40,7 +31,7 @@ TEST_F(StartUp, FirstStartWritesExactlyTheFiveDefaultsAndLoadsThem) {
                                    {"Get_Current_Level", 1},
                                    {"Get Hint", 5},
                                    {"get_Rewords", 0}};
-  EXPECT_EQ(diskValues(), expected);
+  EXPECT_EQ(storeFileValues(), expected);
   EXPECT_FALSE(ctx().store().contains("get_Hints"));
   EXPECT_EQ(Level, 0);
   EXPECT_EQ(Current_Level_Int, 1);
@@ -58,9 +49,9 @@ TEST_F(StartUp, LaterStartWritesNothingAndLoadsTheStore) {
   const nlohmann::json seeded = {{"isRunMoreThanOnce", true}, {"Get_Level", 3},
                                  {"Get_Current_Level", 4},    {"Get Hint", 9},
                                  {"get_Rewords", 250},        {"get_Hints", 1}};
-  writeStoreFile(storeJson(seeded));
+  writeStoreValues(seeded);
   ASSERT_TRUE(start());
-  EXPECT_EQ(diskValues(), seeded);
+  EXPECT_EQ(storeFileValues(), seeded);
   EXPECT_EQ(ctx().store().values().size(), seeded.size());
   EXPECT_EQ(Level, 3);
   EXPECT_EQ(Current_Level_Int, 4);
@@ -70,11 +61,11 @@ TEST_F(StartUp, LaterStartWritesNothingAndLoadsTheStore) {
 }
 
 TEST_F(StartUp, LoadLogsFollowTheTitleCreationInOrder) {
-  writeStoreFile(storeJson({{"isRunMoreThanOnce", true},
-                            {"Get_Level", 2},
-                            {"Get_Current_Level", 3},
-                            {"Get Hint", 7},
-                            {"get_Rewords", 40}}));
+  writeStoreValues({{"isRunMoreThanOnce", true},
+                    {"Get_Level", 2},
+                    {"Get_Current_Level", 3},
+                    {"Get Hint", 7},
+                    {"get_Rewords", 40}});
   ASSERT_TRUE(start());
   const std::vector<std::string> loadLines = {"Get_Level=======2", "Current_Level_Int===3",
                                               "get_Rewords_1=======40", "get_Rewords_1=======40",
@@ -101,12 +92,12 @@ class OutOfRangeLoad : public StartUp, public ::testing::WithParamInterface<Rang
 TEST_P(OutOfRangeLoad, IsMendedInMemoryOnly) {
   nlohmann::json values = GetParam().stored;
   values["isRunMoreThanOnce"] = true;
-  writeStoreFile(storeJson(values));
+  writeStoreValues(values);
   ASSERT_TRUE(start());
   EXPECT_EQ(Level, GetParam().level);
   EXPECT_EQ(Current_Level_Int, GetParam().currentLevel);
   EXPECT_EQ(HINTS, GetParam().hints);
-  EXPECT_EQ(diskValues(), values);  // nothing extra is written
+  EXPECT_EQ(storeFileValues(), values);  // nothing extra is written
 }
 
 const RangeCase kRangeCases[] = {

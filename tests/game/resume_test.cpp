@@ -31,15 +31,12 @@ class Resume : public GamePlayer, public ::testing::WithParamInterface<SavedRun>
 TEST_P(Resume, TheNextCaseOpensAndIsSavedWhenFinished) {
   const SavedRun saved = GetParam();
   const int next = saved.casesDone + 1;
-  writeStoreFile(nlohmann::json{{"version", 1},
-                                {"values",
-                                 {{settings_keys::kIsRunMoreThanOnce, true},
-                                  {settings_keys::kGetLevel, saved.casesDone},
-                                  {settings_keys::kGetCurrentLevel, next},
-                                  {settings_keys::kGetRewords, saved.rewards},
-                                  {settings_keys::kGetHint, saved.hints},
-                                  {settings_keys::kGetHints, 1}}}}
-                     .dump());
+  writeStoreValues({{settings_keys::kIsRunMoreThanOnce, true},
+                    {settings_keys::kGetLevel, saved.casesDone},
+                    {settings_keys::kGetCurrentLevel, next},
+                    {settings_keys::kGetRewords, saved.rewards},
+                    {settings_keys::kGetHint, saved.hints},
+                    {settings_keys::kGetHints, 1}});
   ASSERT_NO_FATAL_FAILURE(startAndPlay());
   ASSERT_NO_FATAL_FAILURE(playCase(next));
   const std::vector<std::string> expectedPath = {"HelloWorld",         "Map_View",
@@ -47,8 +44,7 @@ TEST_P(Resume, TheNextCaseOpensAndIsSavedWhenFinished) {
                                                  thirdSceneName(next), "Map_View"};
   EXPECT_EQ(path(), expectedPath);
 
-  const nlohmann::json values =
-      nlohmann::json::parse(storeFileText()).value("values", nlohmann::json::object());
+  const nlohmann::json values = storeFileValues();
   EXPECT_EQ(values.value(settings_keys::kGetLevel, -1), next);
   EXPECT_EQ(values.value(settings_keys::kGetCurrentLevel, -1), next == 12 ? 1 : next + 1);
 }

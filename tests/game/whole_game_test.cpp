@@ -27,14 +27,8 @@ constexpr Window kWindows[] = {{"Design", 1024, 768}, {"Wide", 1280, 720}};
 
 class WholeGame : public GamePlayer, public ::testing::WithParamInterface<Window> {
  protected:
-  nlohmann::json savedValues() {
-    const std::string text = storeFileText();
-    if (text.empty()) return nlohmann::json::object();
-    return nlohmann::json::parse(text).value("values", nlohmann::json::object());
-  }
-
   void expectSavedProgress(int done) {
-    const nlohmann::json values = savedValues();
+    const nlohmann::json values = storeFileValues();
     EXPECT_EQ(values.value(settings_keys::kGetLevel, -1), done) << "after case " << done;
     EXPECT_EQ(values.value(settings_keys::kGetCurrentLevel, -1), done == 12 ? 1 : done + 1)
         << "after case " << done;

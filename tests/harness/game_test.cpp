@@ -69,6 +69,10 @@ void GameTest::writeStoreFile(const std::string& json) {
   std::ofstream(storeFile_, std::ios::binary | std::ios::trunc) << json;
 }
 
+void GameTest::writeStoreValues(const nlohmann::json& values) {
+  writeStoreFile(nlohmann::json{{"version", 1}, {"values", values}}.dump());
+}
+
 void GameTest::makeContext() {
   if (context_) return;
   engine::ContextConfig config;
@@ -216,6 +220,12 @@ bool GameTest::logged(const std::string& line) const {
 
 std::string GameTest::storeFileText() const {
   return engine::readWholeFile(storeFile_).value_or("");
+}
+
+nlohmann::json GameTest::storeFileValues() const {
+  const nlohmann::json doc = nlohmann::json::parse(storeFileText(), nullptr, false);
+  if (doc.is_discarded() || !doc.contains("values")) return nlohmann::json::object();
+  return doc["values"];
 }
 
 void GameTest::clearRecords() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class GameTest : public ::testing::Test {
   void useWindow(float width, float height);
   // Seeds the settings file before the context is made (e.g. to test a later run).
   void writeStoreFile(const std::string& json);
+  // Seeds the settings file with these values, in the store's own format.
+  void writeStoreValues(const nlohmann::json& values);
 
   engine::Context& ctx();
   // The game's start event (the real application object): title screen, first-run defaults, ad
@@ -92,6 +95,8 @@ class GameTest : public ::testing::Test {
   int storeFlushes() const { return flushes_; }
   // The settings file as written on disk (parsed), and its path.
   std::string storeFileText() const;
+  // The values of the settings file on disk; empty when there is none or it does not parse.
+  nlohmann::json storeFileValues() const;
   const std::filesystem::path& storeFile() const { return storeFile_; }
   void clearRecords();  // forget audio calls, log lines, URLs and the flush count so far
   // What reached the audio device (the engine forwards only calls that change the sound).

@@ -12,12 +12,12 @@ namespace {
 class Hints : public ProbeTest {
  protected:
   int storedHints() {
-    const nlohmann::json doc = nlohmann::json::parse(storeFileText(), nullptr, false);
-    if (doc.is_discarded() || !doc.contains("values") || !doc["values"].contains("Get Hint")) {
+    const nlohmann::json values = storeFileValues();
+    if (!values.contains("Get Hint")) {
       ADD_FAILURE() << "no \"Get Hint\" on disk";
       return -1;
     }
-    return doc["values"]["Get Hint"].get<int>();
+    return values["Get Hint"].get<int>();
   }
 };
 

@@ -88,17 +88,6 @@ class VerdictTest : public harness::GameTest {
     EXPECT_NEAR(p.x, design.x, 0.01) << what;
     EXPECT_NEAR(p.y, design.y, 0.01) << what;
   }
-
-  // Seeds the settings file (before the engine starts) with these values.
-  void writeStoreValues(const nlohmann::json& values) {
-    writeStoreFile(nlohmann::json{{"version", 1}, {"values", values}}.dump());
-  }
-  // The values of the settings file as written by the last flush.
-  nlohmann::json storeFileValues() {
-    const std::string text = storeFileText();
-    if (text.empty()) return nlohmann::json::object();
-    return nlohmann::json::parse(text).value("values", nlohmann::json::object());
-  }
 };
 
 // Parameterised over the twelve cases; tests print as "Case7".
