@@ -3,14 +3,13 @@
 // Helpers for tests that read the search tables of either scene family: finding a row by picture,
 // the pictures of a numbered family, and the names of the per-case test instances.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "cases/search/search_table.h"
+#include "tests/game_support/case_instance_name.h"
 
 namespace search_test {
 
@@ -30,9 +29,6 @@ inline std::string numberedPicture(std::string_view family, std::size_t index) {
   return name;
 }
 
-// "Case7" for the instance of a suite that runs over all twelve cases.
-inline std::string caseName(const ::testing::TestParamInfo<int>& info) {
-  return "Case" + std::to_string(info.param);
-}
+using game_support::caseName;
 
 }  // namespace search_test

@@ -13,6 +13,7 @@
 
 #include "app/game_state.h"
 #include "cases/verdict/third_scenes.h"
+#include "tests/game_support/case_instance_name.h"
 #include "tests/game_support/effect_counts.h"
 #include "tests/game_support/scene_names.h"
 #include "tests/harness/game_test.h"
@@ -93,8 +94,6 @@ class VerdictTest : public harness::GameTest {
 // Parameterised over the twelve cases; tests print as "Case7".
 class EveryCase : public VerdictTest, public ::testing::WithParamInterface<int> {};
 
-inline std::string caseName(const ::testing::TestParamInfo<int>& info) {
-  return "Case" + std::to_string(info.param);
-}
+using game_support::caseName;
 
 }  // namespace verdict_test
