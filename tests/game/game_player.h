@@ -47,8 +47,6 @@ using game_support::thirdSceneName;
 
 class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupTest> {
  protected:
-  std::string runningName() { return scene() ? scene()->name() : std::string(); }
-
   // The running scene after each step, repeats left out.
   const std::vector<std::string>& path() const { return path_; }
   void noteScene() {

@@ -167,6 +167,11 @@ engine::Scene* GameTest::scene() {
   return ctx().director().runningScene();
 }
 
+std::string GameTest::runningName() {
+  const engine::Scene* running = scene();
+  return running ? running->name() : std::string();
+}
+
 engine::Layer* GameTest::layer() {
   engine::Scene* running = scene();
   if (!running) return nullptr;

@@ -71,7 +71,8 @@ class GameTest : public ::testing::Test {
 
   // Looking at the running scene -----------------------------------------------------------------
   engine::Scene* scene();
-  engine::Layer* layer();  // the running scene's screen layer
+  std::string runningName();  // the running scene's name; empty before the first scene
+  engine::Layer* layer();     // the running scene's screen layer
   template <class L>
   L* running() {
     return dynamic_cast<L*>(layer());

@@ -14,7 +14,6 @@ namespace {
 class PlaysCases : public SolvesMiniGames<followup_test::FollowupTest> {
  protected:
   VerdictScene* verdictScene() { return running<VerdictScene>(); }
-  std::string runningName() { return scene() ? scene()->name() : std::string(); }
 
   // From the first scene's creation to its Next button's fade into the second scene.
   void playFirstScene(int n) {

@@ -49,7 +49,6 @@ class VerdictTest : public harness::GameTest {
   }
 
   VerdictScene* current() { return running<VerdictScene>(); }
-  std::string runningName() { return scene() ? scene()->name() : std::string(); }
 
   // Every mini-game ends by placing the first Next button; the line-up only needs that.
   void finishMiniGame() { current()->placeFirstNext(); }
