@@ -35,8 +35,14 @@ void FollowupScene::buildBriefingMenu() {
                                           [this](engine::MenuItem* s) { restartgame(s); });
   caseMap->setPosition(at(kCaseMapPoint));
   caseMap->setScale(scaleX);
-  auto casePlay = engine::MenuItem::create("Case_Play.png", "Case_Play.png",
-                                           [this](engine::MenuItem*) { startSearch(); });
+  auto casePlay =
+      engine::MenuItem::create("Case_Play.png", "Case_Play.png", [this](engine::MenuItem*) {
+        if (data_.casePlayIsNextInvistigation) {
+          next_invistigation();
+        } else {
+          next_invistigation_level();
+        }
+      });
   casePlay->setPosition(at(kCasePlayPoint));
   casePlay->setScale(scaleX);
 

@@ -31,6 +31,7 @@ constexpr std::array<FollowupCase, kLastCase> kCases{{
                 .clickOnEvidence = true,
                 .nextFadeSeconds = 0.5f},
      .zeroHitMark = false,
+     .casePlayIsNextInvistigation = true,
      .opening = Opening::Banners,
      .overlayBeforeIcons = true},
     {.shared = {.caseNumber = 2,

@@ -16,6 +16,11 @@ class FollowupScene : public SearchScene {
 
   bool init() override;
 
+  // The Case_Play item's callback: `next_invistigation` in case 1, `next_invistigation_level` in
+  // the others. Both end the briefing and start the search.
+  void next_invistigation();
+  void next_invistigation_level();
+
   const followup::FollowupCase& caseData() const { return data_; }
   bool searchStarted() const { return searchStart_.claimed(); }
 
@@ -33,7 +38,6 @@ class FollowupScene : public SearchScene {
   void resetMembers();
   void buildBriefing();
   void buildBriefingMenu();
-  // The Case_Play item: ends the briefing and starts the search.
   void startSearch();
   void buildOpening();
 

@@ -2,6 +2,14 @@
 
 #include "cases/followup/followup_scene.h"
 
+void FollowupScene::next_invistigation() {
+  startSearch();
+}
+
+void FollowupScene::next_invistigation_level() {
+  startSearch();
+}
+
 void FollowupScene::startSearch() {
   // The item hides with its menu; the guard keeps a second request from building a second search.
   if (!searchStart_.claim()) return;

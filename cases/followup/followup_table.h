@@ -54,8 +54,9 @@ struct FollowupCase {
   search::SearchTable shared{};
 
   // Briefing.
-  float talkBarY = 600;     // design y of "Talk_Bar.png" (x is 670)
-  bool zeroHitMark = true;  // `negativecount` = 0 at creation
+  float talkBarY = 600;                      // design y of "Talk_Bar.png" (x is 670)
+  bool zeroHitMark = true;                   // `negativecount` = 0 at creation
+  bool casePlayIsNextInvistigation = false;  // Case_Play runs `next_invistigation` (else ..._level)
 
   // Search start.
   Opening opening = Opening::Banners;
