@@ -2,69 +2,13 @@
 // scene's mini-game, line-up, correct arrest and board, and the fade back to the case map; and the
 // whole game, case 1 to case 12 in order through all 36 scenes, unlocking each next case.
 
-#include "cases/search/crime_scenes.h"
-#include "cases/verdict/third_scenes.h"
-#include "tests/cases/followup/followup_test_support.h"
-#include "tests/cases/verdict/mini_game_solver.h"
-#include "tests/cases/verdict/verdict_test_support.h"
+#include "tests/game/game_player.h"
 
 namespace verdict_test {
 namespace {
 
-class PlaysCases : public SolvesMiniGames<followup_test::FollowupTest> {
- protected:
-  VerdictScene* verdictScene() { return running<VerdictScene>(); }
-
-  // From the first scene's creation to its Next button's fade into the second scene.
-  void playFirstScene(int n) {
-    runScene(search_test::kFirstScenes[static_cast<std::size_t>(n - 1)]());
-    frame();
-    advance(1.0);  // shutter and banners out of the way
-    findAllTargets();
-    advance(1.1);
-    tap(664, 239);  // the evidence popup's active item
-    advance(5.1);
-    tap(960, 64);  // the investigation's Next
-    advance(1.1);
-  }
-
-  // From the second scene's briefing to the fade into the third scene.
-  void playSecondScene(int n) {
-    advance(2);
-    pressCasePlay();
-    findAllTargets();
-    advance(0.7);
-    tap(followup_test::kActiveItem.x, followup_test::kActiveItem.y);
-    if (n == 9) {
-      advance(5.2);
-      tap(960, 64);  // case 9's investigation Next
-    }
-    advance(1.1);
-  }
-
-  // From the third scene's creation to the case map; false where it got stuck.
-  ::testing::AssertionResult playThirdScene(int n) {
-    VerdictScene* third = verdictScene();
-    if (!third) return ::testing::AssertionFailure() << "no third scene for case " << n;
-    if (!solveMiniGame(*third)) {
-      return ::testing::AssertionFailure() << "case " << n << ": mini-game not solved";
-    }
-    tap(verdict::kNextPoint.x, verdict::kNextPoint.y);
-    for (engine::Point clue : verdict::kCluePoints) tap(clue.x, clue.y);
-    const engine::Point arrest = arrestPoint(third->table().culprit);
-    tap(arrest.x, arrest.y);
-    advance(0.6);
-    tap(verdict::kNextPoint.x, verdict::kNextPoint.y);
-    if (!third->board().board->isVisible()) {
-      return ::testing::AssertionFailure() << "case " << n << ": no board after the second Next";
-    }
-    advance(third->table().mapDelaySeconds + third->table().mapFadeSeconds + 0.5);
-    if (runningName() != "Map_View") {
-      return ::testing::AssertionFailure() << "case " << n << " ended on " << runningName();
-    }
-    return ::testing::AssertionSuccess();
-  }
-};
+// Plays each scene as the whole-game tests do, started here without the map in front.
+class PlaysCases : public game_test::GamePlayer {};
 
 class Playthrough : public PlaysCases, public ::testing::WithParamInterface<int> {};
 
@@ -76,10 +20,9 @@ TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
   watchSceneChanges();
   runScene(followup_test::kSecondScenes[static_cast<std::size_t>(n - 1)]());
   frame();
-  playSecondScene(n);
-  ASSERT_EQ(runningName(), thirdSceneName(n));
+  ASSERT_NO_FATAL_FAILURE(playSecondScene(n));
   EXPECT_EQ(score, 100);
-  ASSERT_TRUE(playThirdScene(n));
+  ASSERT_NO_FATAL_FAILURE(playThirdScene(n));
   EXPECT_EQ(Level, n);
   EXPECT_EQ(Current_Level_Int, n == 12 ? 1 : n + 1);
   EXPECT_EQ(star, 5);
@@ -97,11 +40,11 @@ TEST_F(PlaysCases, TheWholeGameInOrderUnlocksEveryCaseAndReturnsToCaseOne) {
   for (int n = 1; n <= 12; ++n) {
     SCOPED_TRACE("case " + std::to_string(n));
     ASSERT_EQ(Current_Level_Int, n);
-    playFirstScene(n);
-    ASSERT_EQ(runningName(), search_test::secondSceneName(n));
-    playSecondScene(n);
-    ASSERT_EQ(runningName(), thirdSceneName(n));
-    ASSERT_TRUE(playThirdScene(n));
+    runScene(search_test::kFirstScenes[static_cast<std::size_t>(n - 1)]());
+    frame();
+    ASSERT_NO_FATAL_FAILURE(playFirstScene(n));
+    ASSERT_NO_FATAL_FAILURE(playSecondScene(n));
+    ASSERT_NO_FATAL_FAILURE(playThirdScene(n));
     EXPECT_EQ(Level, n);
   }
   EXPECT_EQ(Current_Level_Int, 1) << "after case 12 the map starts over";
