@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "generator/placeholder.h"
 #include "generator/png_io.h"
 #include "generator/role_palette.h"
+#include "platform/files/whole_file.h"
 
 namespace {
 
@@ -20,11 +21,8 @@ using assets_test::builtAssetDir;
 using assets_test::committedManifest;
 
 std::vector<unsigned char> readPrefix(const std::filesystem::path& path, std::size_t count) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes(count, 0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  const std::string bytes = engine::readFileStart(path, count).value_or("");
+  return {bytes.begin(), bytes.end()};
 }
 
 std::uint32_t bigEndian32(const std::vector<unsigned char>& b, std::size_t at) {
@@ -128,10 +126,10 @@ TEST(BuiltPack, FontsAreTrueTypeFilesNamedByFamily) {
 }
 
 TEST(BuiltPack, EveryCommittedFontHasItsOriginAndLicenceRecorded) {
-  std::ifstream in(assets_test::sourceAssetDir() / "fonts" / "LICENSES.md");
-  ASSERT_TRUE(in) << "fonts/LICENSES.md is missing";
-  const std::string licences((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  const std::optional<std::string> read =
+      engine::readWholeFile(assets_test::sourceAssetDir() / "fonts" / "LICENSES.md");
+  ASSERT_TRUE(read) << "fonts/LICENSES.md is missing";
+  const std::string& licences = *read;
   for (const auto& file :
        std::filesystem::directory_iterator(assets_test::sourceAssetDir() / "fonts")) {
     if (file.path().extension() != ".ttf") continue;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
 #include <string>
 
 #include "asset_test_support.h"
+#include "platform/files/whole_file.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ std::optional<PlistDict> parseFlatPlist(std::string text, std::string& error) {
 
 PlistDict loadHintParticle() {
   const auto path = assets_test::builtAssetDir() / "hideen_obj_hint_partical.plist";
-  std::ifstream in(path);
-  EXPECT_TRUE(in) << path << " is missing";
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> read = engine::readWholeFile(path);
+  EXPECT_TRUE(read) << path << " is missing";
+  const std::string text = read.value_or("");
   std::string error;
   auto dict = parseFlatPlist(text, error);
   EXPECT_TRUE(dict.has_value()) << path << ": " << error;

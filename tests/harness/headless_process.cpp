@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 
 namespace harness {
@@ -51,10 +52,7 @@ HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) run.out.push_back(line);
-  std::ifstream errIn(errFile);
-  std::ostringstream err;
-  err << errIn.rdbuf();
-  run.err = err.str();
+  run.err = engine::readWholeFile(errFile).value_or("");
   return run;
 }
 
