@@ -11,6 +11,7 @@
 
 #include "desktop_process.h"
 #include "desktop_screenshot.h"
+#include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 
 namespace desktop_test {
@@ -40,10 +41,7 @@ class PackCopy {
 };
 
 std::string headOf(const std::string& picture, std::size_t bytes) {
-  std::ifstream in(fs::path(DETECTIVE_ASSET_DIR) / picture, std::ios::binary);
-  std::string head(bytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(bytes));
-  return head;
+  return engine::readFileStart(fs::path(DETECTIVE_ASSET_DIR) / picture, bytes).value_or("");
 }
 
 class DesktopAssetsTest : public ::testing::Test {
