@@ -61,6 +61,7 @@ class GameTest : public ::testing::Test {
 
   // Input in design units (the 1024 x 768 design space scaled to the window) -------------------
   void tap(float designX, float designY);  // began, one frame, ended
+  void tap(engine::Point design) { tap(design.x, design.y); }
   void touchDown(float designX, float designY);
   void touchMove(float designX, float designY);
   void touchUp(float designX, float designY);

@@ -76,7 +76,7 @@ TEST_P(Briefing, TapsOutsideItsButtonsAreNotJudged) {
   const auto& table = scene->table();
   // The crime picture, every target's point and the hint button's place.
   tap(512, 384);
-  for (const auto& row : table.objects) tapDesign(search_test::tapPoint(row));
+  for (const auto& row : table.objects) tap(search_test::tapPoint(row));
   tap(961, 150);
   EXPECT_FALSE(scene->searchStarted());
   EXPECT_EQ(score, 0);

@@ -102,7 +102,7 @@ TEST_P(EvidenceEnd, TheTenthFindOpensTheCasesPopup) {
 TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
   FollowupScene* scene = winSearch();
   clearRecords();
-  tapDesign(kInertItem);
+  tap(kInertItem);
   tap(512, 500);
   tap(150, 300);
   advance(1.5);
@@ -118,7 +118,7 @@ TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
   const unsigned music = winSearch()->sceneMusicId;
   ASSERT_TRUE(isPlaying(music));
   clearRecords();
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_TRUE(logged("game is restart"));
   // The third scene is made before the fade starts and ends this scene's loop with its own start.
@@ -150,7 +150,7 @@ class CaseNineInvestigation : public FollowupTest {
     EXPECT_TRUE(scene->evidencePopup().isBuilt());
     advance(0.7);
     clearRecords();
-    tapDesign(kActiveItem);
+    tap(kActiveItem);
     return scene;
   }
 };
@@ -194,7 +194,7 @@ TEST_F(CaseNineInvestigation, NextComesAfterFiveSecondsAndFadesToTheThirdScene) 
   openInvestigation();
   advance(4.8);
   EXPECT_EQ(findItem("Next_button.png"), nullptr);
-  tapDesign(kNextButton);
+  tap(kNextButton);
   EXPECT_EQ(scene()->name(), "Crime_Scene_9_2");
   advance(0.3);
   engine::MenuItem* next = findItem("Next_button.png");
@@ -205,7 +205,7 @@ TEST_F(CaseNineInvestigation, NextComesAfterFiveSecondsAndFadesToTheThirdScene) 
   EXPECT_EQ(findAll("Next_button.png").size(), pictures);
 
   clearRecords();
-  tapDesign(kNextButton);
+  tap(kNextButton);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_TRUE(logged("game is restart"));
   advance(0.9);

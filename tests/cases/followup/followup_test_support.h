@@ -63,8 +63,8 @@ class FollowupTest : public search_test::SearchTest {
 
   FollowupScene* followup() { return running<FollowupScene>(); }
 
-  void pressCasePlay() { tapDesign(kCasePlayButton); }
-  void pressCaseMap() { tapDesign(kCaseMapButton); }
+  void pressCasePlay() { tap(kCasePlayButton); }
+  void pressCaseMap() { tap(kCaseMapButton); }
 
   // Every scene change since the test started watching.
   void watchSceneChanges() {

@@ -21,7 +21,7 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   score = 80;
   first->Investigat_Body();
   advance(5.2);
-  tapDesign(kNextButton);  // the first scene's Next
+  tap(kNextButton);  // the first scene's Next
   advance(1.1);
   ASSERT_EQ(scene()->name(), search_test::secondSceneName(n));
   FollowupScene* second = followup();
@@ -37,10 +37,10 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   EXPECT_EQ(score, 100);
   ASSERT_TRUE(second->evidencePopup().isBuilt());
   advance(0.7);
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   if (n == 9) {
     advance(5.2);
-    tapDesign(kNextButton);  // the investigation's Next
+    tap(kNextButton);  // the investigation's Next
   }
   advance(1.1);
   EXPECT_EQ(scene()->name(), thirdSceneName(n));

@@ -18,11 +18,11 @@ class Restart : public FollowupTest, public ::testing::WithParamInterface<std::t
 
   void restartFromTheSearch(FollowupScene& scene) {
     if (way() == Way::PauseRestart) {
-      tapDesign(search_test::kPauseButton);
-      tapDesign(search_test::kRestartItem);
+      tap(search_test::kPauseButton);
+      tap(search_test::kRestartItem);
     } else {
       scene.rong_panal();
-      tapDesign(search_test::kWrongPanelButton);
+      tap(search_test::kWrongPanelButton);
     }
   }
 };

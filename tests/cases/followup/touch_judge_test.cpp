@@ -31,7 +31,7 @@ TEST_P(SecondJudge, FindsAlongTheChainsAndWinsOnceAtTheTenth) {
       const int finds = findableAt(p);
       ASSERT_GE(finds, 1) << picture;
       clearRecords();
-      tapDesign(p);
+      tap(p);
       found += finds;
       EXPECT_EQ(scene->rightCount(), found) << picture;
       EXPECT_EQ(score, 10 * found) << picture;
@@ -57,7 +57,7 @@ TEST_P(SecondJudge, AFollowUpObjectNeedsItsSlotOpen) {
     if (findableAt(p) != 0) continue;  // lies on a first-tier object
     ++tried;
     clearRecords();
-    tapDesign(p);
+    tap(p);
     EXPECT_EQ(scene->rightCount(), 0) << names.followObject;
     EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 1) << names.followObject;
     score = 0;
@@ -68,7 +68,7 @@ TEST_P(SecondJudge, AFollowUpObjectNeedsItsSlotOpen) {
 // Case 1 puts a zero-or-negative score back to 0 on every tap; the others only at 0 and -10.
 TEST_P(SecondJudge, AFindAfterAMissStartsFromTheCasesZeroRule) {
   FollowupScene* scene = startSearchOf(GetParam());
-  tapDesign(missSpot());
+  tap(missSpot());
   EXPECT_EQ(score, -5);
   tapObject(scene->chainTable()[0].firstObject);
   const int finds = scene->rightCount();
@@ -85,7 +85,7 @@ TEST_P(SecondJudge, MissesFromZeroReachTheWrongPanelExceptInCaseOne) {
   FollowupScene* scene = startSearchOf(GetParam());
   const int misses = GetParam() == 1 ? 8 : 2;
   for (int i = 0; i < misses; ++i) {
-    tapDesign(missSpot());
+    tap(missSpot());
     advance(0.6);
   }
   if (GetParam() == 1) {
@@ -108,7 +108,7 @@ TEST_P(SecondJudge, PauseStopsTheClockWithoutTheAdHook) {
   FollowupScene* scene = startSearchOf(GetParam());
   advance(2.05);
   clearRecords();
-  tapDesign(search_test::kPauseButton);
+  tap(search_test::kPauseButton);
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_NE(scene->pauseMenu, nullptr);
   EXPECT_FALSE(scene->isTouchEnabled());
@@ -132,7 +132,7 @@ TEST_P(SecondJudge, TheHintPointsAtTheNextUnfoundTargetInChainOrder) {
     if (!scene->chains().isFound(i)) next = picture;
   }
   const int hints = HINTS;
-  tapDesign(search_test::kHintButton);
+  tap(search_test::kHintButton);
   EXPECT_EQ(HINTS, hints - 1);
   EXPECT_EQ(scene->hintCountLabel->string(), std::to_string(hints - 1));
   ASSERT_EQ(scene->hintParticles().size(), 1u);

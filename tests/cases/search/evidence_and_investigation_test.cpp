@@ -105,7 +105,7 @@ TEST_P(EvidenceEnd, ClockStopsAndOnlyThePopupItemsAreLive) {
   EXPECT_EQ(scene->timerLabel->string(), clock);
   EXPECT_GT(designPosition(*scene->wrongPanel).x, 5000);
   clearRecords();
-  tapDesign(kInertItem);
+  tap(kInertItem);
   tap(200, 500);  // the scene
   EXPECT_TRUE(effectsPlayed().empty());
   EXPECT_EQ(score, finalScore);
@@ -116,7 +116,7 @@ TEST_P(EvidenceEnd, ActiveItemOpensTheInvestigationAndNextFadesToTheSecondScene)
   SearchScene* scene = win();
   const unsigned music = scene->sceneMusicId;
   clearRecords();
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   auto& audio = ctx().audio();
   EXPECT_FALSE(audio.activeEffects().contains(music));
   ASSERT_NE(scene->postmortemId(), 0u);
@@ -137,7 +137,7 @@ TEST_P(EvidenceEnd, ActiveItemOpensTheInvestigationAndNextFadesToTheSecondScene)
   // No Next for five seconds, then exactly one.
   advance(3.8);
   EXPECT_EQ(findItem("Next_button.png"), nullptr);
-  tapDesign(kNextButton);
+  tap(kNextButton);
   EXPECT_EQ(this->scene()->name(), firstSceneName(GetParam()));
   advance(0.3);
   engine::MenuItem* next = findItem("Next_button.png");
@@ -149,7 +149,7 @@ TEST_P(EvidenceEnd, ActiveItemOpensTheInvestigationAndNextFadesToTheSecondScene)
   EXPECT_EQ(findAll("Next_button.png").size(), pictures);
 
   clearRecords();
-  tapDesign(kNextButton);
+  tap(kNextButton);
   EXPECT_FALSE(audio.activeEffects().contains(scene->postmortemId()));
   EXPECT_TRUE(logged("game is restart"));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
@@ -175,9 +175,9 @@ TEST_F(EvidenceQuirks, CaseOneOpensThePopupOnceThoughTapsInItsLastSecondAskAgain
   EXPECT_FALSE(scene->evidencePopup().isBuilt());
   EXPECT_TRUE(scene->isTouchEnabled());
   const int won = score;
-  tapDesign(missSpot());
+  tap(missSpot());
   advance(0.3);
-  tapDesign(missSpot());
+  tap(missSpot());
   EXPECT_EQ(score, won - 10);
   EXPECT_FALSE(scene->evidencePopup().isBuilt());
   advance(1.0);
@@ -210,9 +210,9 @@ TEST_F(EvidenceQuirks, CaseThreeOnlyTheHammerLeadsOn) {
   SearchScene* scene = startCase(3);
   advance(1.0);
   findAllTargets();
-  tapDesign(kInertItem);  // "Dead-Body.png" is inert here
+  tap(kInertItem);  // "Dead-Body.png" is inert here
   EXPECT_EQ(scene->investigation().background, nullptr);
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   EXPECT_NE(scene->investigation().background, nullptr);
 }
 
@@ -220,7 +220,7 @@ TEST_F(EvidenceQuirks, CaseNinePicturePulsesFromNineTenthsOfTheDesignScale) {
   SearchScene* scene = startCase(9);
   advance(1.0);
   findAllTargets();
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   EXPECT_FLOAT_EQ(scene->investigation().casePicture->scaleX(), 0.9f);
 }
 
@@ -229,7 +229,7 @@ TEST_F(EvidenceQuirks, WithSoundOffThePostmortemLoopStillRunsSilently) {
   scene->SoundOnOff(nullptr);
   ASSERT_EQ(sound, 0);
   findAllTargets();
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->postmortemId()));
   EXPECT_EQ(ctx().audio().effectsVolume(), 0);
 }

@@ -13,7 +13,7 @@ class Pause : public EveryCase {
     SearchScene* scene = startCase(GetParam());
     advance(2.0);
     clearRecords();
-    tapDesign(kPauseButton);
+    tap(kPauseButton);
     return scene;
   }
 };
@@ -41,7 +41,7 @@ TEST_P(Pause, ResumeGoesOnWhereTheSearchStood) {
   SearchScene* scene = startAndPause();
   const std::string clock = scene->timerLabel->string();
   clearRecords();
-  tapDesign(kResumeItem);
+  tap(kResumeItem);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_TRUE(scene->isTouchEnabled());
   EXPECT_FLOAT_EQ(scene->pauseMenu->scaleX(), 0);
@@ -56,7 +56,7 @@ TEST_P(Pause, ResumeGoesOnWhereTheSearchStood) {
 
 TEST_P(Pause, RestartReloadsTheSameCaseAfresh) {
   SearchScene* scene = startAndPause();
-  tapDesign(kRestartItem);
+  tap(kRestartItem);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_TRUE(logged("game is restart"));
   advance(1.1);
@@ -70,7 +70,7 @@ TEST_P(Pause, RestartReloadsTheSameCaseAfresh) {
 
 TEST_P(Pause, HomeFadesToTheCaseMap) {
   startAndPause();
-  tapDesign(kHomeItem);
+  tap(kHomeItem);
   EXPECT_TRUE(logged("home pop up clicked"));
   advance(0.6);
   EXPECT_EQ(this->scene()->name(), "Map_View");
@@ -80,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(AllCases, Pause, ::testing::Range(1, 13), caseName);
 
 TEST_F(SearchTest, ASecondPauseBuildsANewPopupOverTheShrunkOne) {
   SearchScene* scene = startCase(7);
-  tapDesign(kPauseButton);
-  tapDesign(kResumeItem);
+  tap(kPauseButton);
+  tap(kResumeItem);
   const engine::Menu* first = scene->pauseMenu;
-  tapDesign(kPauseButton);
+  tap(kPauseButton);
   EXPECT_NE(scene->pauseMenu, first);
   EXPECT_FLOAT_EQ(first->scaleX(), 0);
   EXPECT_EQ(findAll("Pause_Panal.png").size(), 2u);
-  tapDesign(kResumeItem);
+  tap(kResumeItem);
   EXPECT_FALSE(ctx().director().isPaused());
 }
 

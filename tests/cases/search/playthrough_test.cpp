@@ -37,12 +37,12 @@ TEST_P(PlayThrough, TenTapsInChainOrderWinAndLeadToTheSecondScene) {
   advance(1.1);  // case 1 opens the popup a second after the tenth find
   ASSERT_TRUE(scene->evidencePopup().isBuilt());
 
-  tapDesign(kActiveItem);
+  tap(kActiveItem);
   ASSERT_NE(scene->investigation().casePicture, nullptr);
   advance(5.1);
   ASSERT_NE(scene->nextButton(), nullptr);
 
-  tapDesign(kNextButton);
+  tap(kNextButton);
   advance(1.1);
   EXPECT_EQ(this->scene()->name(), secondSceneName(caseNumber));
 }

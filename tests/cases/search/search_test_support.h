@@ -77,13 +77,11 @@ class SearchTest : public harness::GameTest {
 
   SearchScene* current() { return running<SearchScene>(); }
 
-  void tapDesign(engine::Point p) { tap(p.x, p.y); }
-
   // Taps the object at its tap point.
   void tapObject(std::string_view picture) {
     const search::Row* row = objectRow(current()->table(), picture);
     ASSERT_NE(row, nullptr) << picture;
-    tapDesign(tapPoint(*row));
+    tap(tapPoint(*row));
   }
 
   // Finds all ten targets in chain order: first-tier then follow-up, slot by slot.

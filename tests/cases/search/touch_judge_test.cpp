@@ -21,7 +21,7 @@ TEST_P(TouchJudge, FirstTierFindPopsTheObjectAndHandsTheSlotToTheFollowUpIcon) {
   const int finds = findableAt(p);
   ASSERT_GE(finds, 1);
   clearRecords();
-  tapDesign(p);
+  tap(p);
 
   EXPECT_EQ(scene->rightCount(), finds);
   EXPECT_EQ(score, 10 * finds);
@@ -62,7 +62,7 @@ TEST_P(TouchJudge, FollowUpFindShrinksItsIconForGoodAndLocksTheSlot) {
   EXPECT_FLOAT_EQ(scene->icon(slot.followIcon)->scaleX(), 0);
   EXPECT_FLOAT_EQ(scene->object(slot.followObject)->scaleX(), 0);
   // Later judged touches leave the finished slot alone.
-  tapDesign(missSpot());
+  tap(missSpot());
   advance(0.85);
   EXPECT_FLOAT_EQ(scene->icon(slot.followIcon)->scaleX(), 0);
 }
@@ -74,7 +74,7 @@ TEST_P(TouchJudge, FollowUpObjectBeforeItsSlotOpensIsAMiss) {
     const engine::Point p = tapPoint(*objectRow(scene->table(), names.followObject));
     if (findableAt(p) != 0) continue;  // lies on a first-tier object
     clearRecords();
-    tapDesign(p);
+    tap(p);
     EXPECT_EQ(scene->rightCount(), 0);
     EXPECT_EQ(score, -5);
     EXPECT_FALSE(scene->chains().isFound(search::ChainModel::followUpIndex(slot)));
@@ -90,23 +90,23 @@ TEST_P(TouchJudge, SecondTapDuringTheFindPopAndTapsOnAFoundPlaceAreMisses) {
   SearchScene* scene = startCase(GetParam());
   const auto& names = scene->chainTable()[1];
   const engine::Point p = tapPoint(*objectRow(scene->table(), names.firstObject));
-  tapDesign(p);
+  tap(p);
   const int afterFind = score;
   advance(0.2);
   if (findableAt(p) != 0) GTEST_SKIP() << "another target lies on the same spot";
-  tapDesign(p);
+  tap(p);
   EXPECT_EQ(score, afterFind - 5);
   advance(1.0);
-  tapDesign(p);
+  tap(p);
   EXPECT_EQ(score, afterFind - 10);
 }
 
 TEST_P(TouchJudge, TwoMissesFromZeroBringUpTheWrongPanelWithTheAdHook) {
   SearchScene* scene = startCase(GetParam());
-  tapDesign(missSpot());
+  tap(missSpot());
   EXPECT_EQ(score, -5);
   EXPECT_TRUE(urls().empty());
-  tapDesign(missSpot());
+  tap(missSpot());
   EXPECT_EQ(score, -10);
   EXPECT_EQ(count(urls(), adUnitId()), 1);
   EXPECT_FALSE(scene->isTouchEnabled());
@@ -114,9 +114,9 @@ TEST_P(TouchJudge, TwoMissesFromZeroBringUpTheWrongPanelWithTheAdHook) {
   EXPECT_NEAR(designPosition(*scene->wrongPanel).y, 384, 0.01);
   EXPECT_NEAR(designPosition(*scene->wrongButton).y, 300, 0.01);
   // Only the wrong button is live now; it reloads the scene.
-  tapDesign(missSpot());
+  tap(missSpot());
   EXPECT_EQ(score, -10);
-  tapDesign(kWrongPanelButton);
+  tap(kWrongPanelButton);
   advance(1.1);
   ASSERT_NE(current(), nullptr);
   EXPECT_NE(current(), scene);
@@ -139,7 +139,7 @@ TEST_P(TouchJudge, TimeLimitBringsUpTheWrongPanel) {
 TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   SearchScene* scene = startCase(GetParam());
   const auto& chains = scene->chainTable();
-  tapDesign(kHintButton);
+  tap(kHintButton);
   ASSERT_EQ(scene->hintParticles().size(), 1u);
   EXPECT_EQ(scene->hintParticles()[0]->position(),
             scene->object(chains[0].firstObject)->position());
@@ -155,7 +155,7 @@ TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   ASSERT_EQ(scene->chains().foundCount() >= 5, true);
   int firstOpen = 0;
   while (scene->chains().isFound(search::ChainModel::followUpIndex(firstOpen))) ++firstOpen;
-  tapDesign(kHintButton);
+  tap(kHintButton);
   ASSERT_EQ(scene->hintParticles().size(), 2u);
   EXPECT_EQ(scene->hintParticles()[1]->position(),
             scene->object(chains[static_cast<std::size_t>(firstOpen)].followObject)->position());
@@ -179,7 +179,7 @@ TEST_P(SpareObjects, NeverCount) {
                           ? std::optional<engine::Point>(tapPoint(scene->table().objects[i]))
                           : emptySpotIn(spare->boundingBox());
     if (!spot || findableAt(*spot) != 0) continue;
-    tapDesign(*spot);
+    tap(*spot);
     EXPECT_EQ(scene->rightCount(), 0) << scene->table().objects[i].picture;
     EXPECT_EQ(score, -5) << scene->table().objects[i].picture;
     return;
@@ -201,7 +201,7 @@ class ReferenceJudge : public SearchTest {
 TEST_F(ReferenceJudge, PlayBandBordersAreNotJudged) {
   for (engine::Point outside : {engine::Point{512, 90}, engine::Point{512, 590},
                                 engine::Point{0, 300}, engine::Point{512, 700}}) {
-    tapDesign(outside);
+    tap(outside);
   }
   EXPECT_EQ(score, 0);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
@@ -212,8 +212,8 @@ TEST_F(ReferenceJudge, PlayBandBordersAreNotJudged) {
 }
 
 TEST_F(ReferenceJudge, TimeLimitAfterAScoreLossCallsTheAdHookAgain) {
-  tapDesign(missSpot());
-  tapDesign(missSpot());
+  tap(missSpot());
+  tap(missSpot());
   ASSERT_EQ(count(urls(), adUnitId()), 1);
   advance(131);
   EXPECT_EQ(count(urls(), adUnitId()), 2);
@@ -224,7 +224,7 @@ TEST_F(ReferenceJudge, ZeroOverlayCoversTheScoreUntilTheNextFind) {
   tap(512, 700);  // outside the band: not judged, but the overlay still comes up
   EXPECT_TRUE(scene_->zeroOverlay->isVisible());
   EXPECT_FALSE(scene_->scoreLabel->isVisible());
-  tapDesign(missSpot());
+  tap(missSpot());
   EXPECT_EQ(score, -5);
   EXPECT_EQ(scene_->scoreLabel->string(), "-5");
   EXPECT_TRUE(scene_->zeroOverlay->isVisible());
@@ -238,7 +238,7 @@ TEST_F(ReferenceJudge, ZeroOverlayCoversTheScoreUntilTheNextFind) {
 TEST_F(ReferenceJudge, JudgedTouchesRestartTheFollowUpIconGrow) {
   tapObject("Real_Obj_7_2.png");
   advance(0.4);
-  tapDesign(missSpot());
+  tap(missSpot());
   advance(0.6);  // 1.0 s after the find, 0.6 s after the latest judged touch
   const float icon = scene_->icon("Panel_Object_7_7.png")->scaleX();
   EXPECT_GT(icon, 0.5f);
@@ -258,7 +258,7 @@ TEST_F(ReferenceJudge, TapsOutsideTheBandDoNotRestartTheGrow) {
 TEST_F(ReferenceJudge, NoHintsLeftChangesNothing) {
   HINTS = 0;
   clearRecords();
-  tapDesign(kHintButton);
+  tap(kHintButton);
   EXPECT_TRUE(logged("no hint available"));
   EXPECT_TRUE(scene_->hintParticles().empty());
   EXPECT_TRUE(effectsPlayed().empty());
@@ -291,7 +291,7 @@ TEST_F(CaseQuirks, CaseSixOneTapFindsBothFollowUpsThatShareAPoint) {
 TEST_F(CaseQuirks, CaseOneClicksBeforeSpendingAHintAndKeepsItsRightCountGlobal) {
   SearchScene* scene = startCase(1);
   clearRecords();
-  tapDesign(kHintButton);
+  tap(kHintButton);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   tapObject("Real_Crew_Object_1.png");
   EXPECT_EQ(rightcount, 1);

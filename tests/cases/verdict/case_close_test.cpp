@@ -23,7 +23,7 @@ class CaseClose : public EveryCase {
     reachCaseClose();
     return scene;
   }
-  void tapSecondNext() { tapAt(verdict::kNextPoint); }
+  void tapSecondNext() { tap(verdict::kNextPoint); }
 };
 
 TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
@@ -136,7 +136,7 @@ class CountUp : public VerdictTest {
     score = scoreCarried;
     VerdictScene* scene = startCase(2);
     reachCaseClose();
-    tapAt(verdict::kNextPoint);
+    tap(verdict::kNextPoint);
     return scene;
   }
   int starsShown(const VerdictScene& scene) {
@@ -223,7 +223,7 @@ TEST_F(CountUp, LeavingByHomeBeforeTheBoardKeepsTheRewardFlagsDown) {
   Set_reword_1 = 1;
   startCase(4);
   reachArrest();
-  tapAt(kit::kPauseButtonPoint);
+  tap(kit::kPauseButtonPoint);
   current()->homeItem->activate();
   advance(3.0);
   EXPECT_EQ(Set_reword_1, 0);

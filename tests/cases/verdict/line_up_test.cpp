@@ -160,7 +160,7 @@ TEST_P(LineUp, TheFirstArrestEndsTheLineUp) {
 TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
   VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
-  tapAt(kit::kWrongButtonShown);
+  tap(kit::kWrongButtonShown);
   EXPECT_EQ(urls(), expectedAdCalls(table));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   advance(1.5);
@@ -180,7 +180,7 @@ TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
 TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
   VerdictScene* scene = startAtWrongPanel();
   const verdict::VerdictTable& table = scene->table();
-  tapAt(kit::kPauseButtonPoint);
+  tap(kit::kPauseButtonPoint);
   EXPECT_EQ(urls(), expectedAdCalls(table));
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_FALSE(scene->isTouchEnabled());
@@ -196,7 +196,7 @@ TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
   tap(512, 440);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_FLOAT_EQ(scene->wrongPanel->scaleX(), 0);
-  tapAt(kit::kWrongButtonShown);
+  tap(kit::kWrongButtonShown);
   advance(1.5);
   EXPECT_NE(runningName(), "");
   EXPECT_NE(current(), scene);
@@ -206,7 +206,7 @@ TEST_P(LineUp, NoTestRunsWhileThePausePopupIsUp) {
   VerdictScene* scene = startCase(GetParam());
   finishMiniGame();
   tapFirstNext();
-  tapAt(kit::kPauseButtonPoint);
+  tap(kit::kPauseButtonPoint);
   tapAllClues();
   EXPECT_FALSE(scene->clueFlag(0));
 }
@@ -248,7 +248,7 @@ TEST_F(VerdictTest, RestartFromThePausePopupStartsTheSceneAgainWithTheSameScore)
   score = 85;
   VerdictScene* scene = startCase(6);
   reachArrest();
-  tapAt(kit::kPauseButtonPoint);
+  tap(kit::kPauseButtonPoint);
   scene->restartItem->activate();
   advance(2.0);
   VerdictScene* fresh = current();

@@ -52,13 +52,12 @@ class VerdictTest : public harness::GameTest {
 
   // Every mini-game ends by placing the first Next button; the line-up only needs that.
   void finishMiniGame() { current()->placeFirstNext(); }
-  void tapAt(engine::Point design) { tap(design.x, design.y); }
-  void tapFirstNext() { tapAt(verdict::kNextPoint); }
-  void tapClue(std::size_t index) { tapAt(verdict::kCluePoints[index]); }
+  void tapFirstNext() { tap(verdict::kNextPoint); }
+  void tapClue(std::size_t index) { tap(verdict::kCluePoints[index]); }
   void tapAllClues() {
     for (std::size_t i = 0; i < verdict::kCluePoints.size(); ++i) tapClue(i);
   }
-  void tapArrest(verdict::Side side) { tapAt(arrestPoint(side)); }
+  void tapArrest(verdict::Side side) { tap(arrestPoint(side)); }
   // Only the touch's beginning, so a test can look before the touch-ended handler runs.
   void pressArrest(verdict::Side side) {
     const engine::Point p = arrestPoint(side);

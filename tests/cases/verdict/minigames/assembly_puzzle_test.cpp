@@ -119,7 +119,7 @@ TEST_P(AssemblyPuzzleTest, EveryPieceLoadIsLoggedInBuildOrder) {
 TEST_P(AssemblyPuzzleTest, TheFirstTouchAnywhereArmsThePuzzle) {
   EXPECT_EQ(puzzle->objectRect(), (engine::Rect{{500, 300}, {100, 100}}));
   clearRecords();
-  tapAt({900, 500});
+  tap({900, 500});
   EXPECT_TRUE(puzzle->armed());
   EXPECT_TRUE(logged("intersect"));
   EXPECT_EQ(puzzle->selectedPiece(), 0);
@@ -164,7 +164,7 @@ TEST_P(WreckingToolPuzzleTest, TouchingPieceOneAndLiftingWithoutMovingSolves) {
   const auto onOne = pointOn(1);
   ASSERT_TRUE(onOne);
   clearRecords();
-  tapAt(*onOne);
+  tap(*onOne);
   EXPECT_EQ(puzzle->selectedPiece(), 1);
   for (int i = 1; i <= 6; ++i) EXPECT_TRUE(logged(std::to_string(i))) << "hidden piece " << i;
   expectSolvedWithNextAfterHalfASecond();
@@ -174,11 +174,11 @@ TEST_P(WreckingToolPuzzleTest, PieceThreeThenPieceOneSolvesOnTheSecondRelease) {
   const auto onThree = pointOn(3);
   const auto onOne = pointOn(1);
   ASSERT_TRUE(onThree && onOne);
-  tapAt(*onThree);
+  tap(*onThree);
   frame();
   EXPECT_EQ(puzzle->selectedPiece(), 3);
   EXPECT_FALSE(solved());
-  tapAt(*onOne);
+  tap(*onOne);
   expectSolvedWithNextAfterHalfASecond();
 }
 
@@ -205,16 +205,16 @@ TEST_P(WreckingToolPuzzleTest, ATouchOnPiecesOneAndFourSelectsFourAndDoesNotSolv
 TEST_P(WreckingToolPuzzleTest, TheSolveRunsAgainOnLaterTouchEndsInTheLineUp) {
   const auto onOne = pointOn(1);
   ASSERT_TRUE(onOne);
-  tapAt(*onOne);
+  tap(*onOne);
   advance(0.6);
-  tapAt(kNextDesignPoint);
+  tap(kNextDesignPoint);
   frame();
   EXPECT_EQ(puzzle->centre()->position(), verdict::kMiniGameParkPoint);
   for (engine::Point clue : verdict::kCluePoints) {
-    tapAt(clue);
+    tap(clue);
     frame();
   }
-  tapAt(verdict::kLeftArrestPoint);  // case 7's culprit stands left
+  tap(verdict::kLeftArrestPoint);  // case 7's culprit stands left
   frame();
   ASSERT_TRUE(current()->arrestMade());
   advance(0.6);
@@ -230,7 +230,7 @@ class ReceiptPuzzleTest : public AssemblyPuzzleTest {};
 TEST_P(ReceiptPuzzleTest, ASingleTapOnTheReceiptSolves) {
   const auto bare = bareCentrePoint();
   ASSERT_TRUE(bare);
-  tapAt(*bare);
+  tap(*bare);
   EXPECT_EQ(puzzle->selectedPiece(), 0);
   expectSolvedWithNextAfterHalfASecond();
 }
@@ -275,9 +275,9 @@ TEST_P(ReceiptPuzzleTest, APickedPieceIsRaisedOverTheOthers) {
   const auto onOne = pointOn(1);
   const auto onTwo = pointOn(2);
   ASSERT_TRUE(onOne && onTwo);
-  tapAt(*onTwo);
+  tap(*onTwo);
   frame();
-  tapAt(*onOne);
+  tap(*onOne);
   frame();
   EXPECT_EQ(puzzle->piece(1)->zOrder(), 2);
   EXPECT_EQ(puzzle->piece(2)->zOrder(), 2);
@@ -288,9 +288,9 @@ TEST_P(ReceiptPuzzleTest, APickedPieceIsRaisedOverTheOthers) {
 TEST_P(ReceiptPuzzleTest, TheSolvedReceiptStaysOverTheLineUp) {
   const auto bare = bareCentrePoint();
   ASSERT_TRUE(bare);
-  tapAt(*bare);
+  tap(*bare);
   advance(0.6);
-  tapAt(kNextDesignPoint);
+  tap(kNextDesignPoint);
   frame();
   ASSERT_TRUE(current()->lineUp().background->isVisible());
   EXPECT_TRUE(near(designOf(puzzle->centre()), verdict::kCentrePoint));
@@ -307,21 +307,21 @@ TEST_P(ReceiptPuzzleTest, TheSolveRunsAgainOnTheDoubledReceiptInTheLineUp) {
   const auto bare = bareCentrePoint();
   const auto onOne = pointOn(1);
   ASSERT_TRUE(bare && onOne);
-  tapAt(*bare);
+  tap(*bare);
   advance(0.6);
-  tapAt(*onOne);
+  tap(*onOne);
   EXPECT_EQ(puzzle->selectedPiece(), 1);
   EXPECT_FALSE(puzzle->piece(1)->isVisible());
   advance(0.6);
-  tapAt(kNextDesignPoint);
+  tap(kNextDesignPoint);
   frame();
   for (engine::Point clue : verdict::kCluePoints) {
-    tapAt(clue);
+    tap(clue);
     frame();
   }
   const engine::Point arrest = verdict::kLeftArrestPoint;  // case 3's culprit stands left
   ASSERT_TRUE(puzzle->centre()->boundingBox().contains(current()->at(arrest)));
-  tapAt(arrest);
+  tap(arrest);
   ASSERT_TRUE(current()->arrestMade());
   EXPECT_FALSE(firstNextPlaced()) << "the arrest parks it";
   advance(0.6);
@@ -340,7 +340,7 @@ TEST_F(AssemblyPuzzleWideWindowTest, TheReceiptStillSolvesOnALargeWindow) {
   auto* puzzle = game<verdict::AssemblyPuzzle>();
   ASSERT_NE(puzzle, nullptr);
   EXPECT_EQ(puzzle->objectRect(), (engine::Rect{{1000, 600}, {200, 200}}));
-  tapAt({512, 250});  // on the receipt, below its pieces
+  tap({512, 250});  // on the receipt, below its pieces
   EXPECT_TRUE(puzzle->armed());
   EXPECT_EQ(puzzle->centre()->scaleX(), verdict::kSolvedCentreScale);
 }

@@ -136,7 +136,7 @@ TEST_P(FingerprintScanTest, TapsDuringTheScanChangeNothing) {
   advanceTo(1);
   for (engine::Point p : {kNextDesignPoint, engine::Point{512, 384}, engine::Point{642, 315},
                           engine::Point{512, 134}}) {
-    tapAt(p);
+    tap(p);
     frame();
   }
   EXPECT_FALSE(done());
@@ -149,12 +149,12 @@ TEST_P(FingerprintScanTest, TapsDuringTheScanChangeNothing) {
 // Pausing at 3 s and resuming 10 s later ends the scan 2 s after the resume.
 TEST_P(FingerprintScanTest, PausedTimeDoesNotCount) {
   advanceTo(3);
-  tapAt(kit::kPauseButtonPoint);
+  tap(kit::kPauseButtonPoint);
   frame();
   ASSERT_TRUE(ctx().director().isPaused());
   advance(10);
   EXPECT_FALSE(done());
-  tapAt({512, 440});  // Resume
+  tap({512, 440});  // Resume
   frame();
   ASSERT_FALSE(ctx().director().isPaused());
   advance(1.9);
@@ -167,7 +167,7 @@ TEST_P(FingerprintScanTest, PausedTimeDoesNotCount) {
 
 TEST_P(FingerprintScanTest, TheFirstNextParksEveryScanNodeAndThePulseGoesOn) {
   advanceTo(5.1);
-  tapAt(kNextDesignPoint);
+  tap(kNextDesignPoint);
   frame();
   for (const ExpectedNode& expected : kNodes) {
     EXPECT_EQ(scan->node(expected.part)->position(), verdict::kMiniGameParkPoint)

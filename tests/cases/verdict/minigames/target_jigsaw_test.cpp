@@ -38,16 +38,16 @@ class TargetJigsawTest : public MiniGameTest, public ::testing::WithParamInterfa
   void settle() { advance(0.6); }
 
   void openLineUp() {
-    tapAt(kNextDesignPoint);
+    tap(kNextDesignPoint);
     frame();
   }
 
   void arrestCulprit() {
     for (engine::Point clue : verdict::kCluePoints) {
-      tapAt(clue);
+      tap(clue);
       frame();
     }
-    tapAt(verdict_test::arrestPoint(current()->table().culprit));
+    tap(verdict_test::arrestPoint(current()->table().culprit));
     frame();
   }
 
@@ -145,7 +145,7 @@ TEST_P(TargetJigsawTest, DroppingEveryPieceOnItsDotCompletesAndPlacesTheFirstNex
 }
 
 TEST_P(TargetJigsawTest, TapOnAPieceSelectsItAndSendsEveryPieceHome) {
-  tapAt(row(0).home);
+  tap(row(0).home);
   EXPECT_EQ(jigsaw->selectedPiece(), 1);
   for (std::size_t i = 0; i < count(); ++i) {
     EXPECT_FALSE(jigsaw->isPlaced(i));
@@ -198,7 +198,7 @@ TEST_P(TargetJigsawTest, WhereTwoPiecesOverlapTheHigherIndexIsSelected) {
 // Selection needs the play band; the drag does not, so a touch begun on the bottom bar carries the
 // piece selected last.
 TEST_P(TargetJigsawTest, ATouchBegunOutsideThePlayBandDragsTheLastSelectedPiece) {
-  tapAt(row(0).home);
+  tap(row(0).home);
   settle();
   touchDown(512, 50);  // on the bottom bar
   EXPECT_EQ(jigsaw->selectedPiece(), 1);
@@ -214,7 +214,7 @@ TEST_P(TargetJigsawTest, ATouchBegunOutsideThePlayBandDragsTheLastSelectedPiece)
 // The pause button's touch opens the popup and switches new touches off, but the touch it began
 // still moves the selected piece.
 TEST_P(TargetJigsawTest, ATouchBegunOnThePauseButtonStillDragsTheLastSelectedPiece) {
-  tapAt(row(1).home);
+  tap(row(1).home);
   settle();
   touchDown(kit::kPauseButtonPoint.x, kit::kPauseButtonPoint.y);
   ASSERT_TRUE(ctx().director().isPaused());
@@ -223,7 +223,7 @@ TEST_P(TargetJigsawTest, ATouchBegunOnThePauseButtonStillDragsTheLastSelectedPie
 }
 
 TEST_P(TargetJigsawTest, ATouchEndedAnywhereRunsTheDropTest) {
-  tapAt(row(0).home);
+  tap(row(0).home);
   settle();
   touchDown(512, 40);  // below the play band: selects nothing new
   frame();
