@@ -58,7 +58,7 @@ class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupT
     noteScene();
   }
   void tapDesignPoint(engine::Point design) {
-    tap(design.x, design.y);
+    tap(design);
     noteScene();
   }
   // Taps `target` where no box of `others` lies; fails when there is no such point.

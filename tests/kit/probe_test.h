@@ -17,18 +17,12 @@ class ProbeTest : public harness::GameTest {
   engine::Point objectAt(const ProbeScene& probe, int index) {
     return designPosition(*probe.objects[static_cast<std::size_t>(index)]);
   }
-  void tapObject(const ProbeScene& probe, int index) {
-    const engine::Point p = objectAt(probe, index);
-    tap(p.x, p.y);
-  }
+  void tapObject(const ProbeScene& probe, int index) { tap(objectAt(probe, index)); }
   // A point in the play band that holds no object.
   void tapNothing() { tap(512, 560); }
   void tapPause() { tap(60, 63); }
   void tapHint() { tap(961, 64); }
-  void tapItem(const engine::Node& item) {
-    const engine::Point p = designPosition(item);
-    tap(p.x, p.y);
-  }
+  void tapItem(const engine::Node& item) { tap(designPosition(item)); }
 };
 
 }  // namespace kit_test

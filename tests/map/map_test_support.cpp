@@ -36,8 +36,7 @@ std::optional<engine::Point> MapTest::pointOnlyIn(const engine::Node& node) {
 }
 
 double MapTest::openBriefing(int caseNumber) {
-  const engine::Point icon = designPosition(*map->caseIcon(caseNumber));
-  tap(icon.x, icon.y);
+  tap(designPosition(*map->caseIcon(caseNumber)));
   advance(0.7);
   const std::optional<engine::Point> popup = pointOnlyIn(*map->casePopup(caseNumber));
   EXPECT_TRUE(popup.has_value()) << "no free point on popup " << caseNumber;

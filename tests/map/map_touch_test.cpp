@@ -59,8 +59,7 @@ TEST_P(RewardGateTest, OpensTheCaseOrShowsTheNotice) {
   getRewords_1 = c.rewards1;
   getRewords_2 = c.rewards2;
   clearRecords();
-  const engine::Point icon = designPosition(*map->caseIcon(n));
-  tap(icon.x, icon.y);
+  tap(designPosition(*map->caseIcon(n)));
   advance(0.7);
 
   EXPECT_EQ(effectCount(kClick), 1);
@@ -119,8 +118,7 @@ TEST_P(ProgressLabelTest, ShowsAndResavesTheCurrentCopyWithoutFlushing) {
   Set_reword_2 = c.setReward2;
   ASSERT_NE(openMapAt(11, 12), nullptr);
   clearRecords();
-  const engine::Point icon = designPosition(*map->caseIcon(c.caseNumber));
-  tap(icon.x, icon.y);
+  tap(designPosition(*map->caseIcon(c.caseNumber)));
 
   EXPECT_EQ(map->rewardLabel()->string(), c.text);
   if (c.stored) {
@@ -145,8 +143,7 @@ TEST_F(MapTouchTest, LockedIconIsSilent) {
   ASSERT_NE(openMapAt(0, 1), nullptr);
   clearRecords();
   for (int n = 2; n <= 12; ++n) {
-    const engine::Point icon = designPosition(*map->caseIcon(n));
-    tap(icon.x, icon.y);
+    tap(designPosition(*map->caseIcon(n)));
   }
   advance(0.7);
   EXPECT_TRUE(effectsPlayed().empty());

@@ -64,7 +64,7 @@ class SolvesMiniGames : public Fixture {
           if (!onPiece) return false;
           point = *onPiece;
         }
-        this->tap(point.x, point.y);
+        this->tap(point);
         this->advance(verdict::kAssemblyNextDelaySeconds + kSettleSeconds);
         break;
       }
