@@ -38,7 +38,6 @@ T* firstOf(const std::vector<T*>& nodes) {
 
 GameTest::GameTest()
     : temp_(std::make_unique<engine::TempFolder>("detective-test")),
-      deviceCalls_(std::make_shared<std::vector<engine::AudioCall>>()),
       clock_(std::make_unique<engine::FrameClock>(60)) {
   folder_ = temp_->path();
   storeFile_ = folder_ / "settings.json";
@@ -79,7 +78,7 @@ void GameTest::makeContext() {
   config.windowSize = window_;
   config.assetRoot = DETECTIVE_ASSET_DIR;
   config.storeFile = storeFile_;
-  config.audioDevice = std::make_unique<engine::RecordingAudioDevice>(deviceCalls_);
+  config.audioDevice = std::make_unique<engine::RecordingAudioDevice>();
   config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
   config.openURL = [this](const std::string& url) { urls_.push_back(url); };
   context_ = std::make_unique<engine::Context>(std::move(config));
@@ -235,7 +234,6 @@ nlohmann::json GameTest::storeFileValues() const {
 
 void GameTest::clearRecords() {
   if (context_) context_->audio().clearCalls();
-  deviceCalls_->clear();
   log_.clear();
   urls_.clear();
   flushes_ = 0;

@@ -101,8 +101,6 @@ class GameTest : public ::testing::Test {
   nlohmann::json storeFileValues() const;
   const std::filesystem::path& storeFile() const { return storeFile_; }
   void clearRecords();  // forget audio calls, log lines, URLs and the flush count so far
-  // What reached the audio device (the engine forwards only calls that change the sound).
-  const std::vector<engine::AudioCall>& audioDeviceCalls() const { return *deviceCalls_; }
   // The folder this test may write in; removed after the test.
   const std::filesystem::path& folder() const { return folder_; }
 
@@ -119,7 +117,6 @@ class GameTest : public ::testing::Test {
   std::vector<std::string> urls_;
   int flushes_ = 0;
   std::unique_ptr<engine::TempFolder> temp_;
-  std::shared_ptr<std::vector<engine::AudioCall>> deviceCalls_;
   std::unique_ptr<engine::FrameClock> clock_;  // frames of 1/60 s that add up to whole seconds
 };
 

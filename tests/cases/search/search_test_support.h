@@ -37,10 +37,6 @@ inline const search::Row* objectRow(const search::SearchTable& table, std::strin
   return findRow(table.objects, picture);
 }
 
-inline const search::Row* iconRow(const search::SearchTable& table, std::string_view picture) {
-  return findRow(table.icons, picture);
-}
-
 // The design point a player taps to find an object: its table point, moved just inside the play
 // band when the centre lies outside it (only the part inside the band can be found).
 inline engine::Point tapPoint(const search::Row& row) {
