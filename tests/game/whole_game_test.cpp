@@ -89,9 +89,7 @@ TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMapAndCase
   }
 
   // Nothing passed between the steps either: every scene the director ran is on the path.
-  std::vector<std::string> directorPath;
-  for (const followup_test::SceneChange& change : sceneChanges()) directorPath.push_back(change.to);
-  EXPECT_EQ(directorPath, expectedPath);
+  EXPECT_EQ(scenesEntered(), expectedPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WholeGame, ::testing::ValuesIn(kWindows),

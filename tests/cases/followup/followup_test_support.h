@@ -74,6 +74,12 @@ class FollowupTest : public search_test::SearchTest {
         });
   }
   const std::vector<SceneChange>& sceneChanges() const { return changes_; }
+  // The scenes those changes entered, in order.
+  std::vector<std::string> scenesEntered() const {
+    std::vector<std::string> names;
+    for (const SceneChange& change : changes_) names.push_back(change.to);
+    return names;
+  }
 
   // Position of a child of the screen layer in its draw order (later draws on top).
   int drawIndex(const engine::Node* node) {

@@ -46,11 +46,9 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   EXPECT_EQ(scene()->name(), thirdSceneName(n));
   EXPECT_EQ(score, 100);
 
-  std::vector<std::string> path;
-  for (const SceneChange& change : sceneChanges()) path.push_back(change.to);
   const std::vector<std::string> expected = {search_test::firstSceneName(n),
                                              search_test::secondSceneName(n), thirdSceneName(n)};
-  EXPECT_EQ(path, expected);
+  EXPECT_EQ(scenesEntered(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, Playthrough, ::testing::Range(1, 13), caseName);

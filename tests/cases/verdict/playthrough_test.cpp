@@ -27,10 +27,8 @@ TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
   EXPECT_EQ(Current_Level_Int, n == 12 ? 1 : n + 1);
   EXPECT_EQ(star, 5);
 
-  std::vector<std::string> path;
-  for (const followup_test::SceneChange& change : sceneChanges()) path.push_back(change.to);
   const std::vector<std::string> expected = {secondSceneName(n), thirdSceneName(n), "Map_View"};
-  EXPECT_EQ(path, expected);
+  EXPECT_EQ(scenesEntered(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, Playthrough, ::testing::Range(1, 13), caseName);
