@@ -12,6 +12,7 @@
 
 #include "cases/followup/second_scenes.h"
 #include "tests/cases/search/search_test_support.h"
+#include "tests/game_support/draw_order.h"
 #include "tests/game_support/scene_names.h"
 
 namespace followup_test {
@@ -83,12 +84,9 @@ class FollowupTest : public search_test::SearchTest {
 
   // Position of a child of the screen layer in its draw order (later draws on top).
   int drawIndex(const engine::Node* node) {
-    const auto& children = layer()->children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-      if (children[i].get() == node) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "not a child of the screen layer";
-    return -1;
+    const int index = game_support::drawIndex(*layer(), node);
+    if (index < 0) ADD_FAILURE() << "not a child of the screen layer";
+    return index;
   }
 
   bool isParked(const engine::Node& node) { return designPosition(node).x > 5000; }

@@ -8,20 +8,14 @@
 #include "kit/shutter.h"
 #include "platform/engine/context.h"
 #include "tests/cases/search/search_test_support.h"
+#include "tests/game_support/draw_order.h"
 
 namespace search_test {
 namespace {
 
 using search::StartState;
 
-// Position of a direct child of the screen layer in its draw order.
-int drawIndex(const engine::Node& layer, const engine::Node* child) {
-  const auto& children = layer.children();
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    if (children[i].get() == child) return static_cast<int>(i);
-  }
-  return -1;
-}
+using game_support::drawIndex;
 
 void expectStartState(const engine::Sprite& sprite, const search::Row& row, float sx, float sy) {
   SCOPED_TRACE(std::string(row.picture));

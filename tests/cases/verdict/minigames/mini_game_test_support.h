@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <string>
 
 #include "cases/verdict/minigames/assembly_puzzle.h"
@@ -15,6 +13,7 @@
 #include "cases/verdict/minigames/target_jigsaw.h"
 #include "kit/case_scene.h"
 #include "tests/cases/verdict/verdict_test_support.h"
+#include "tests/game_support/draw_order.h"
 
 namespace minigame_test {
 
@@ -38,13 +37,7 @@ inline ::testing::AssertionResult near(engine::Point actual, engine::Point expec
                                        << expected.x << ", " << expected.y << ")";
 }
 
-// Index of a node among the layer's children in draw order (later draws on top).
-inline std::ptrdiff_t drawIndex(const engine::Node& layer, const engine::Node* node) {
-  const auto& children = layer.children();
-  const auto it = std::find_if(children.begin(), children.end(),
-                               [node](const auto& child) { return child.get() == node; });
-  return it == children.end() ? -1 : it - children.begin();
-}
+using game_support::drawIndex;
 
 class MiniGameTest : public verdict_test::VerdictTest {
  protected:
