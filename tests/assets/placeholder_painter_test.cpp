@@ -112,7 +112,7 @@ TEST(RolePalette, EveryRoleHasItsOwnColourAndADarkerBorder) {
   EXPECT_EQ(assets::styleForRole("no such role").role, "misc");
 }
 
-// The desktop smoke test reads the colours from the README's table, so it must not drift.
+// assets/README.md documents the placeholder colours, so its table must not drift.
 TEST(RolePalette, ReadmeColourTableMatchesThePalette) {
   std::ifstream in(assets_test::sourceAssetDir() / "README.md");
   ASSERT_TRUE(in) << "assets/README.md is missing";

@@ -5,38 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <regex>
 
 #include "assets/manifest_reader.h"
 #include "generator/png_io.h"
+#include "generator/role_palette.h"
 #include "platform/host/design_space.h"
 
 namespace desktop_test {
-namespace {
-
-const std::filesystem::path kSource = DETECTIVE_SOURCE_DIR;
-
-// Rows of the colour table look like: | `background` | (56, 64, 92) | 255 | ...
-std::map<std::string, Rgb> readRoleFills(const std::filesystem::path& readme) {
-  std::map<std::string, Rgb> fills;
-  std::ifstream in(readme);
-  const std::regex row(R"(^\|\s*`([a-z]+)`\s*\|\s*\((\d+),\s*(\d+),\s*(\d+)\)\s*\|)");
-  std::string line;
-  std::smatch match;
-  while (std::getline(in, line)) {
-    if (std::regex_search(line, match, row))
-      fills[match[1]] = {std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
-  }
-  return fills;
-}
-
-}  // namespace
-
 AssetPack::AssetPack() {
-  for (auto& entry : assets::readManifest((kSource / "assets" / "manifest.tsv").string()))
+  const std::filesystem::path manifest =
+      std::filesystem::path(DETECTIVE_SOURCE_DIR) / "assets" / "manifest.tsv";
+  for (auto& entry : assets::readManifest(manifest.string()))
     pictures_[entry.name] = {entry.width, entry.height, entry.role};
-  roleFills_ = readRoleFills(kSource / "assets" / "README.md");
 }
 
 const PictureInfo& AssetPack::picture(const std::string& name) const {
@@ -51,13 +31,12 @@ const PictureInfo& AssetPack::picture(const std::string& name) const {
 
 Rgb AssetPack::fillOf(const std::string& name) const {
   const std::string& role = picture(name).role;
-  const auto it = roleFills_.find(role);
-  if (it == roleFills_.end()) {
-    ADD_FAILURE() << "role " << role << " of " << name << " has no row in the colour table of "
-                  << "assets/README.md";
+  if (!assets::isKnownRole(role)) {
+    ADD_FAILURE() << "role " << role << " of " << name << " has no placeholder colour";
     return {};
   }
-  return it->second;
+  const assets::Rgba fill = assets::styleForRole(role).fill;
+  return {fill.r, fill.g, fill.b};
 }
 
 std::optional<Screenshot> Screenshot::load(const std::filesystem::path& file, std::string* error) {

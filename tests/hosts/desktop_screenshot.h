@@ -21,8 +21,8 @@ struct PictureInfo {
   std::string role;
 };
 
-// The asset pack as documented: sizes and roles from assets/manifest.tsv, role fill colours from
-// the colour table in assets/README.md.
+// The asset pack: sizes and roles from assets/manifest.tsv, and each role's placeholder
+// fill colour.
 class AssetPack {
  public:
   AssetPack();
@@ -31,7 +31,6 @@ class AssetPack {
 
  private:
   std::map<std::string, PictureInfo> pictures_;
-  std::map<std::string, Rgb> roleFills_;
 };
 
 class Screenshot {
