@@ -11,4 +11,14 @@ engine::Sprite* addDesignSprite(engine::Node& parent, const DesignSpace& space,
   return parent.addChild(std::move(sprite), z);
 }
 
+std::unique_ptr<engine::MenuItem> makeDesignItem(const DesignSpace& space,
+                                                 const std::string& picture, engine::Point design,
+                                                 engine::MenuCallback callback) {
+  auto item = engine::MenuItem::create(picture, picture, std::move(callback));
+  item->setScaleX(space.scaleX);
+  item->setScaleY(space.scaleY);
+  item->setPosition(space.at(design));
+  return item;
+}
+
 }  // namespace kit

@@ -2,6 +2,7 @@
 #include "app/ad_hook.h"
 #include "app/screen_links.h"
 #include "kit/case_scene.h"
+#include "kit/design_sprite.h"
 #include "kit/node_list.h"
 #include "kit/press_pulse.h"
 #include "kit/sounds.h"
@@ -35,11 +36,7 @@ void Case_Scene::buildPausePopup(const PausePopupZ& z) {
   pauseTitle = addDesignSprite("Pause_Title.png", {512, 545}, z.title);
 
   auto makeItem = [this](const char* picture, engine::Point design, engine::MenuCallback callback) {
-    auto item = engine::MenuItem::create(picture, picture, std::move(callback));
-    item->setScaleX(scaleX);
-    item->setScaleY(scaleY);
-    item->setPosition(at(design));
-    return item;
+    return kit::makeDesignItem(designSpace(), picture, design, std::move(callback));
   };
   auto menu = engine::Menu::create();
   menu->setPosition(0, 0);

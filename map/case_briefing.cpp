@@ -2,6 +2,7 @@
 // Case_Play, and the launch of the chosen case.
 #include "app/screen_links.h"
 #include "kit/design_space.h"
+#include "kit/design_sprite.h"
 #include "kit/number_text.h"
 #include "kit/officer_talk.h"
 #include "kit/sounds.h"
@@ -27,16 +28,10 @@ void Map_View::Crime_View(float) {
   }
   addDesignSprite("Bottom-Panel.png", kBottomPanel, kPanelZ);
   auto menu = engine::Menu::create();
-  auto caseMap = engine::MenuItem::create("Case_Map.png", "Case_Map.png",
-                                          [this](engine::MenuItem* s) { restartgame(s); });
-  auto casePlay = engine::MenuItem::create("Case_Play.png", "Case_Play.png",
-                                           [this](engine::MenuItem* s) { Play_Level(s); });
-  for (auto* item : {caseMap.get(), casePlay.get()}) {
-    item->setScaleX(scaleX);
-    item->setScaleY(scaleY);
-  }
-  caseMap->setPosition(at(kCaseMapButton));
-  casePlay->setPosition(at(kCasePlayButton));
+  auto caseMap = kit::makeDesignItem(designSpace(), "Case_Map.png", kCaseMapButton,
+                                     [this](engine::MenuItem* s) { restartgame(s); });
+  auto casePlay = kit::makeDesignItem(designSpace(), "Case_Play.png", kCasePlayButton,
+                                      [this](engine::MenuItem* s) { Play_Level(s); });
   menu->addItem(std::move(caseMap));
   menu->addItem(std::move(casePlay));
   addChild(std::move(menu), kMenuZ);

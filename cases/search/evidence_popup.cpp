@@ -27,16 +27,6 @@ engine::Sprite* addScaledPicture(engine::Layer& layer, const kit::DesignSpace& s
   return sprite;
 }
 
-std::unique_ptr<engine::MenuItem> makeItem(const std::string& picture, engine::Point design,
-                                           const kit::DesignSpace& space,
-                                           engine::MenuCallback callback) {
-  auto item = engine::MenuItem::create(picture, picture, std::move(callback));
-  item->setPosition(space.at(design));
-  item->setScaleX(space.scaleX);
-  item->setScaleY(space.scaleY);
-  return item;
-}
-
 }  // namespace
 
 void EvidencePopup::shrinkAway() const {
@@ -58,11 +48,13 @@ EvidencePopup buildEvidencePopup(engine::Layer& layer, const EvidenceLayout& lay
 
   auto menu = engine::Menu::create();
   menu->setPosition(0, 0);
-  popup.inertItem = menu->addItem(makeItem(layout.inertItem, kInertItemPoint, space, {}));
-  popup.activeItem = menu->addItem(makeItem(layout.activeItem, kActiveItemPoint, space,
-                                            [onActive = std::move(onActive)](engine::MenuItem*) {
-                                              if (onActive) onActive();
-                                            }));
+  popup.inertItem =
+      menu->addItem(kit::makeDesignItem(space, layout.inertItem, kInertItemPoint, {}));
+  popup.activeItem =
+      menu->addItem(kit::makeDesignItem(space, layout.activeItem, kActiveItemPoint,
+                                        [onActive = std::move(onActive)](engine::MenuItem*) {
+                                          if (onActive) onActive();
+                                        }));
   popup.menu = layer.addChild(std::move(menu), kPopupZ);
   return popup;
 }

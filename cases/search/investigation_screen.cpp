@@ -45,13 +45,10 @@ InvestigationScreen buildInvestigationScreen(engine::Layer& layer,
 
 engine::MenuItem* addNextButton(engine::Layer& layer, const kit::DesignSpace& space,
                                 std::function<void()> onNext) {
-  auto item = engine::MenuItem::create("Next_button.png", "Next_button.png",
-                                       [onNext = std::move(onNext)](engine::MenuItem*) {
-                                         if (onNext) onNext();
-                                       });
-  item->setPosition(space.at(kNextButtonPoint));
-  item->setScaleX(space.scaleX);
-  item->setScaleY(space.scaleY);
+  auto item = kit::makeDesignItem(space, "Next_button.png", kNextButtonPoint,
+                                  [onNext = std::move(onNext)](engine::MenuItem*) {
+                                    if (onNext) onNext();
+                                  });
   auto menu = engine::Menu::create();
   menu->setPosition(0, 0);
   auto* raw = menu->addItem(std::move(item));
