@@ -46,8 +46,9 @@ std::optional<std::map<std::string, SettingsStore::Value>> parseValues(const std
 
 std::string serialise(const std::map<std::string, SettingsStore::Value>& values) {
   nlohmann::json entries = nlohmann::json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&entries, &key](auto v) { entries[key] = v; }, value);
+  for (const auto& entry : values) {
+    const std::string& key = entry.first;
+    std::visit([&entries, &key](auto v) { entries[key] = v; }, entry.second);
   }
   nlohmann::json doc = {{"version", kFormatVersion}, {"values", entries}};
   return doc.dump(2) + "\n";
