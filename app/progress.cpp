@@ -33,7 +33,10 @@ void mendLoadedProgress() {
 }  // namespace
 
 bool isFirstRun(const engine::SettingsStore& store) {
-  return !store.getBool(settings_keys::kIsRunMoreThanOnce);
+  // An odd mark is still a mark of an earlier run: writing the defaults now would undo its
+  // progress.
+  return !store.getBool(settings_keys::kIsRunMoreThanOnce) &&
+         !store.holdsOddValue(settings_keys::kIsRunMoreThanOnce);
 }
 
 void writeFirstRunDefaults(engine::SettingsStore& store) {
@@ -52,16 +55,20 @@ void loadProgress(const engine::SettingsStore& store) {
     std::int32_t& global;
     const char* key;
     const char* logText;  // logged with the loaded value right after it
+    // Used when the key holds a value the game does not read: the first-run value, except for
+    // Current_Level_Int, which is left out of range so that the mend below follows Level.
+    std::int32_t whenOdd;
   };
   const LoadedValue values[] = {
-      {Level, settings_keys::kGetLevel, "Get_Level======="},
-      {Current_Level_Int, settings_keys::kGetCurrentLevel, "Current_Level_Int==="},
-      {getRewords_1, settings_keys::kGetRewords, "get_Rewords_1======="},
-      {getRewords_2, settings_keys::kGetRewords, "get_Rewords_1======="},
-      {HINTS, settings_keys::kGetHint, "Extra Hint==================="},
+      {Level, settings_keys::kGetLevel, "Get_Level=======", 0},
+      {Current_Level_Int, settings_keys::kGetCurrentLevel, "Current_Level_Int===", 0},
+      {getRewords_1, settings_keys::kGetRewords, "get_Rewords_1=======", 0},
+      {getRewords_2, settings_keys::kGetRewords, "get_Rewords_1=======", 0},
+      {HINTS, settings_keys::kGetHint, "Extra Hint===================", kHintsAtLoad},
   };
   for (const LoadedValue& value : values) {
     value.global = store.getInt(value.key);
+    if (store.holdsOddValue(value.key)) value.global = value.whenOdd;
     engine::log("%s%d", value.logText, value.global);
   }
   mendLoadedProgress();

@@ -7,6 +7,7 @@
 #include "platform/host/frame_clock.h"
 #include "platform/host/script.h"
 #include "platform/host/start_screen.h"
+#include "platform/store/store_path.h"
 
 namespace engine {
 
@@ -52,6 +53,13 @@ int runHeadless(const HeadlessOptions& options, const std::optional<std::string>
     commands = parseScript(*scriptText, &error);
     if (!commands) {
       err << error << "\n";
+      return kExitBadInput;
+    }
+  }
+
+  if (options.store) {
+    if (const auto problem = notASettingsFile(*options.store)) {
+      err << "cannot use the settings file: " << *problem << "\n";
       return kExitBadInput;
     }
   }

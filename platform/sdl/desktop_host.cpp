@@ -17,6 +17,7 @@
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/store/store_path.h"
 
 namespace engine::sdl {
 namespace {
@@ -88,6 +89,10 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options,
   plan.storeFile = options.store
                        ? *options.store
                        : defaultStoreFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (const auto problem = notASettingsFile(plan.storeFile)) {
+    *error = "cannot use the settings file: " + *problem;
+    return std::nullopt;
+  }
   if (options.script) {
     plan.script = readScript(*options.script, error);
     if (!plan.script) return std::nullopt;

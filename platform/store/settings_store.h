@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
-#include <variant>
+
+#include "platform/store/settings_document.h"
 
 namespace engine {
 
@@ -14,19 +16,26 @@ class Logger;
 // Key-value progress store backed by one JSON file. Reads of an absent key give false / 0 and
 // create nothing. Writes stay in memory until flush(), which replaces the file atomically (temp
 // file in the same folder, fsync, rename, fsync of the folder). A failed flush keeps the previous
-// file and logs one line. Loading: a missing file is an empty store; an unreadable or corrupt file
-// is moved aside (kept) with a log line and the store starts empty.
+// file and logs one line. Loading: a missing file is an empty store; an unreadable regular file or
+// one that is not of the settings shape is moved aside (kept) with a log line and the store starts
+// empty. A value of a kind the game does not read (a fraction, text, ...) is kept as it is and
+// reads as absent. A path that is not a regular file (a folder, a device) is never moved nor
+// replaced; a link is read and written through to the file it points at.
 class SettingsStore {
  public:
-  using Value = std::variant<bool, int>;
+  using Value = SettingsValue;
 
   SettingsStore(std::filesystem::path file, const Logger& log);
 
+  // A key holding an odd value reads as absent, with one log line naming the key the first time.
   bool getBool(const std::string& key) const;
   int getInt(const std::string& key) const;
+  // Writing a key replaces an odd value it held.
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);
+  // True for a key holding a value the game reads; an odd value does not count.
   bool contains(const std::string& key) const;
+  bool holdsOddValue(const std::string& key) const { return document_.odd.count(key) > 0; }
 
   // The game's flush: writes every value now. Returns false when the write failed (the game ignores
   // it).
@@ -36,7 +45,8 @@ class SettingsStore {
   bool writePending();
   bool hasPendingWrites() const { return dirty_; }
 
-  const std::map<std::string, Value>& values() const { return values_; }
+  const std::map<std::string, Value>& values() const { return document_.values; }
+  const std::map<std::string, OddSettingsValue>& oddValues() const { return document_.odd; }
   const std::filesystem::path& file() const { return file_; }
   // Where a corrupt file was moved on load, if that happened.
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
@@ -44,13 +54,18 @@ class SettingsStore {
 
  private:
   void load();
+  void removeLeftoverTemporaryFile();
+  // Whether the key holds an odd value; logs that once per key.
+  bool readsOdd(const std::string& key) const;
   // Marks the store changed only when the value differs from what the key holds.
   void set(const std::string& key, Value value);
   bool writeFile();
 
   std::filesystem::path file_;
+  std::filesystem::path target_;  // the file itself, or what the link at file_ points at
   const Logger& log_;
-  std::map<std::string, Value> values_;
+  SettingsDocument document_;
+  mutable std::set<std::string> oddReported_;
   std::optional<std::filesystem::path> setAside_;
   bool dirty_ = false;
   std::function<void()> onFlush_;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/store/store_path.h"
+
 namespace engine {
 
 namespace {
@@ -65,6 +67,11 @@ std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                std::string* reason) {
+  std::error_code statusError;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, statusError))) {
+    *reason = "not a regular file, so it stays where it is";
+    return std::nullopt;
+  }
   for (int n = 1; n <= kMostSetAside; ++n) {
     std::filesystem::path aside = file;
     aside += ".corrupt-" + std::to_string(n);
@@ -86,6 +93,11 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 
 bool replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
                            std::string* reason) {
+  // A rename would put the settings in the place of a fifo or a device.
+  if (auto problem = notASettingsFile(file)) {
+    *reason = std::move(*problem);
+    return false;
+  }
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   // The first run on a machine has no data folder yet.
@@ -94,7 +106,11 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
 
   const std::filesystem::path temp = temporaryFileFor(file);
   {
-    FileDescriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // A fresh file of our own: whatever a killed write or anyone else left under the name (a link
+    // included) is neither followed nor written into.
+    ::unlink(temp.c_str());
+    FileDescriptor out(
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!out.valid()) {
       *reason = systemError("cannot create \"" + temp.string() + "\"");
       return false;

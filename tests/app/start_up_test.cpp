@@ -137,12 +137,48 @@ const RangeCase kRangeCases[] = {
      3,
      0},
     {"OnlyTheRunMark", nlohmann::json::object(), 0, 1, 0},
+    // Values of a kind the game does not read: that key alone falls back, the rest is kept.
+    {"LevelAFraction",
+     {{"Get_Level", 6.0}, {"Get_Current_Level", 7}, {"Get Hint", 3}, {"get_Rewords", 2}},
+     0,
+     7,
+     3},
+    {"CurrentAFraction",
+     {{"Get_Level", 5}, {"Get_Current_Level", 6.0}, {"Get Hint", 2}, {"get_Rewords", 2}},
+     5,
+     6,
+     2},
+    {"CurrentBeyond32Bits",
+     {{"Get_Level", 12}, {"Get_Current_Level", 4294967297LL}, {"Get Hint", 2}, {"get_Rewords", 2}},
+     12,
+     1,
+     2},
+    {"HintsAsText",
+     {{"Get_Level", 3}, {"Get_Current_Level", 4}, {"Get Hint", "7"}, {"get_Rewords", 2}},
+     3,
+     4,
+     5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, OutOfRangeLoad, ::testing::ValuesIn(kRangeCases),
                          [](const ::testing::TestParamInfo<RangeCase>& param) {
                            return std::string(param.param.name);
                          });
+
+TEST_F(StartUp, AnOddRunMarkIsStillAnEarlierRun) {
+  const nlohmann::json values = {{"isRunMoreThanOnce", "yes"},
+                                 {"Get_Level", 4},
+                                 {"Get_Current_Level", 5},
+                                 {"Get Hint", 2},
+                                 {"get_Rewords", 1}};
+  writeStoreValues(values);
+  ASSERT_TRUE(start());
+  EXPECT_EQ(Level, 4);
+  EXPECT_EQ(Current_Level_Int, 5);
+  EXPECT_EQ(HINTS, 2);
+  EXPECT_EQ(getRewords_1, 1);
+  EXPECT_EQ(storeFileValues(), values) << "no first-run defaults over the progress";
+}
 
 TEST(GameState, ResetRestoresTheValuesAtLoad) {
   HINTS = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/files/whole_file.h"
@@ -108,24 +111,45 @@ TEST_F(SettingsStoreTest, WritePendingWritesOnlyChangesAndIsNotTheGamesFlush) {
   EXPECT_EQ(flushes, 1);
 }
 
-TEST_F(SettingsStoreTest, ALeftoverTemporaryFileFromACrashIsIgnored) {
+TEST_F(SettingsStoreTest, ALeftoverTemporaryFileFromAKilledWriteIsRemovedAtTheNextLoad) {
   auto store = open();
   store->setInt("Level", 3);
   store->flush();
   // The process died after writing the new file but before the rename.
-  writeFile(engine::temporaryFileFor(file_), R"({"version":1,"values":{"Level":4)");
+  const fs::path leftover = engine::temporaryFileFor(file_);
+  writeFile(leftover, R"({"version":1,"values":{"Level":4)");
+  // Files that are not this store's temporary file stay.
+  const fs::path others[] = {folder_.path() / "other.json.tmp", folder_.path() / "settings.tmp",
+                             folder_.path() / "settings.json.tmp2"};
+  for (const fs::path& other : others) writeFile(other, "keep");
 
   auto later = open();
   EXPECT_EQ(later->getInt("Level"), 3);
-  EXPECT_TRUE(log_.empty());
+  EXPECT_FALSE(fs::exists(leftover));
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find(leftover.string()), std::string::npos) << log_[0];
+  for (const fs::path& other : others) EXPECT_EQ(readFile(other), "keep") << other;
   later->setInt("Level", 5);
   ASSERT_TRUE(later->flush());
   EXPECT_EQ(open()->getInt("Level"), 5);
-  EXPECT_FALSE(fs::exists(engine::temporaryFileFor(file_)));
+  EXPECT_FALSE(fs::exists(leftover));
+}
+
+TEST_F(SettingsStoreTest, ALinkInTheTemporaryFilesPlaceIsNeitherFollowedNorRemovedAtLoad) {
+  const fs::path elsewhere = folder_.path() / "elsewhere.txt";
+  writeFile(elsewhere, "someone's file");
+  fs::create_symlink(elsewhere, engine::temporaryFileFor(file_));
+
+  auto store = open();
+  EXPECT_TRUE(fs::is_symlink(engine::temporaryFileFor(file_))) << "only a plain file is removed";
+  store->setInt("Level", 2);
+  ASSERT_TRUE(store->flush());
+  EXPECT_EQ(readFile(elsewhere), "someone's file");
+  EXPECT_EQ(open()->getInt("Level"), 2);
 }
 
 TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideIntactAndTheStoreStartsEmpty) {
-  const char* corrupt[] = {
+  const std::string corrupt[] = {
       "",
       "{\"version\":1,\"values\":{\"Level\":3",
       "[1, 2, 3]",
@@ -133,12 +157,13 @@ TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideIntactAndTheStoreStartsEmpty) 
       R"({"version":2,"values":{"Level":3}})",
       R"({"version":1})",
       R"({"version":1,"values":[]})",
-      R"({"version":1,"values":{"Level":"3"}})",
-      R"({"version":1,"values":{"Level":1.5}})",
-      R"({"version":1,"values":{"Level":99999999999}})",
+      R"({"version":1,"values":{"Level":3}} trailing)",
       "\xff\xfe garbage",
+      R"({"version":1,"values":{"Level":"\xff"}})",
+      // Nesting no game value has: writing it back would walk the stack out.
+      R"({"version":1,"values":{"Deep":)" + std::string(100, '[') + std::string(100, ']') + "}}",
   };
-  for (const char* text : corrupt) {
+  for (const std::string& text : corrupt) {
     SCOPED_TRACE(text);
     fs::remove_all(folder_.path() / "settings.json.corrupt-1");
     writeFile(file_, text);
@@ -166,15 +191,160 @@ TEST_F(SettingsStoreTest, AnEarlierCorruptFileIsNeverOverwritten) {
   EXPECT_EQ(readFile(folder_.path() / "settings.json.corrupt-2"), "second");
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideToo) {
-  // A folder where the file should be cannot be read as a file, even by root.
+TEST_F(SettingsStoreTest, OddValuesAreKeptReadAsAbsentAndWrittenBackUntilTheGameWritesTheKey) {
+  struct OddCase {
+    const char* json;
+    const char* kind;  // named in the log line
+  };
+  const OddCase cases[] = {
+      {"6.0", "fraction"},
+      {"-1.5", "fraction"},
+      {"2147483648", "beyond 32 bits"},
+      {"-2147483649", "beyond 32 bits"},
+      {"18446744073709551615", "beyond 32 bits"},
+      {"\"3\"", "text"},
+      {"null", "null"},
+      {"[1,2]", "list"},
+      {R"({"a":true})", "object"},
+  };
+  for (const OddCase& odd : cases) {
+    SCOPED_TRACE(odd.json);
+    const std::string text = std::string(R"({"version":1,"values":{"Get_Level":5,"Sound":true,)") +
+                             R"("Get_Current_Level":)" + odd.json + "}}";
+    writeFile(file_, text);
+    log_.clear();
+
+    auto store = open();
+    EXPECT_FALSE(store->setAside().has_value());
+    EXPECT_EQ(store->getInt("Get_Level"), 5);
+    EXPECT_TRUE(store->getBool("Sound"));
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(store->getInt("Get_Current_Level"), 0);
+    EXPECT_FALSE(store->getBool("Get_Current_Level"));
+    EXPECT_FALSE(store->contains("Get_Current_Level"));
+    EXPECT_TRUE(store->holdsOddValue("Get_Current_Level"));
+    ASSERT_EQ(log_.size(), 1u) << "one line per key, however often it is read";
+    EXPECT_NE(log_[0].find("\"Get_Current_Level\""), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(odd.kind), std::string::npos) << log_[0];
+
+    store->setInt("Get_Level", 6);
+    ASSERT_TRUE(store->flush());
+    const nlohmann::json flushed = nlohmann::json::parse(readFile(file_))["values"];
+    EXPECT_EQ(flushed["Get_Current_Level"], nlohmann::json::parse(odd.json));
+    EXPECT_EQ(flushed["Get_Level"], 6);
+
+    store->setInt("Get_Current_Level", 7);
+    EXPECT_FALSE(store->holdsOddValue("Get_Current_Level"));
+    ASSERT_TRUE(store->writePending()) << "replacing an odd value is a change";
+    auto later = open();
+    EXPECT_EQ(later->getInt("Get_Current_Level"), 7);
+    EXPECT_TRUE(later->oddValues().empty());
+  }
+}
+
+TEST_F(SettingsStoreTest, ANonRegularFileIsNeverMovedNorReplaced) {
+  // Each setup puts something at the settings path and returns what must survive untouched.
+  struct Case {
+    const char* name;
+    const char* kind;  // named in the log line
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"folder", "folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"fifo", "fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"link to a folder", "folder",
+       [this](const fs::path& p) {
+         fs::create_directories(folder_.path() / "docs" / "inside");
+         fs::create_symlink("docs", p);
+       }},
+      {"link to a device", "device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file_);
+    fs::remove_all(folder_.path() / "docs");
+    c.make(file_);
+    const auto before = fs::symlink_status(file_).type();
+    log_.clear();
+
+    auto store = open();
+    EXPECT_TRUE(store->values().empty());
+    EXPECT_FALSE(store->setAside().has_value());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(c.kind), std::string::npos) << log_[0];
+    store->setInt("Level", 1);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(log_.size(), 2u) << "a failed flush says so";
+
+    EXPECT_EQ(fs::symlink_status(file_).type(), before);
+    EXPECT_FALSE(fs::exists(folder_.path() / "settings.json.corrupt-1"));
+    EXPECT_FALSE(fs::exists(engine::temporaryFileFor(file_)));
+    if (before == fs::file_type::directory) {
+      EXPECT_TRUE(fs::is_directory(file_ / "inside"));
+    }
+    if (fs::exists(folder_.path() / "docs")) {
+      EXPECT_TRUE(fs::is_directory(folder_.path() / "docs" / "inside"));
+    }
+  }
+}
+
+TEST_F(SettingsStoreTest, MoveAsideAndReplaceRefuseAFolderThemselves) {
   fs::create_directories(file_ / "inside");
+  std::string reason;
+  EXPECT_FALSE(engine::moveAside(file_, &reason).has_value());
+  EXPECT_FALSE(reason.empty());
+  reason.clear();
+  EXPECT_FALSE(engine::replaceFileAtomically(file_, "{}", &reason));
+  EXPECT_NE(reason.find("folder"), std::string::npos) << reason;
+  EXPECT_TRUE(fs::is_directory(file_ / "inside"));
+  EXPECT_FALSE(fs::exists(folder_.path() / "settings.json.corrupt-1"));
+}
+
+// The player keeps the real file elsewhere and links it in; the link must stay a link.
+class LinkedSettingsTest : public SettingsStoreTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(real_.parent_path());
+    fs::create_symlink(fs::path("real") / "progress.json", file_);
+  }
+  fs::path real_ = folder_.path() / "real" / "progress.json";
+};
+
+TEST_F(LinkedSettingsTest, IsReadAndWrittenThroughToItsTarget) {
+  writeFile(real_, R"({"version":1,"values":{"Level":3}})");
+  // A write beside the link instead of beside its target would fail on this.
+  fs::create_directories(engine::temporaryFileFor(file_) / "blocker");
+
   auto store = open();
-  EXPECT_TRUE(store->values().empty());
-  EXPECT_TRUE(fs::is_directory(folder_.path() / "settings.json.corrupt-1" / "inside"));
-  EXPECT_EQ(log_.size(), 1u);
+  EXPECT_EQ(store->getInt("Level"), 3);
+  store->setInt("Level", 4);
+  ASSERT_TRUE(store->flush());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(fs::read_symlink(file_), fs::path("real") / "progress.json");
+  EXPECT_EQ(nlohmann::json::parse(readFile(real_))["values"]["Level"], 4);
+  EXPECT_FALSE(fs::exists(engine::temporaryFileFor(real_)));
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(LinkedSettingsTest, ADanglingLinkGetsItsTargetWritten) {
+  auto store = open();
+  store->setInt("Level", 2);
+  ASSERT_TRUE(store->flush());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(open()->getInt("Level"), 2);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real_)));
+}
+
+TEST_F(LinkedSettingsTest, ACorruptTargetIsMovedAsideAndTheLinkStays) {
+  writeFile(real_, "garbage");
+  auto store = open();
+  EXPECT_EQ(store->setAside(), folder_.path() / "real" / "progress.json.corrupt-1");
+  EXPECT_EQ(readFile(folder_.path() / "real" / "progress.json.corrupt-1"), "garbage");
+  EXPECT_TRUE(fs::is_symlink(file_));
   store->setInt("Level", 1);
-  EXPECT_TRUE(store->flush()) << "the path is free again";
+  ASSERT_TRUE(store->flush());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(open()->getInt("Level"), 1);
 }
 
 TEST_F(SettingsStoreTest, AFailedFlushKeepsThePreviousFileAndLogsOneLine) {
