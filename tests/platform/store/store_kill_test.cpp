@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 constexpr int kKills = 250;
 constexpr std::uint32_t kSeed = 20240611;
 // Longer than a few flushes, so kills land before, inside and between writes.
-constexpr int kMostDelayMicros = 3000;
+constexpr int kMostDelayMicros = 6000;
 
 // The helper program, started with its stdout on a pipe; killed and reaped when this goes.
 class FlushLoopChild {
