@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "assets/manifest_reader.h"
 #include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "tests/harness/headless_process.h"
@@ -40,6 +42,32 @@ std::vector<std::string> missingAssets(const harness::HeadlessRun& run) {
   return missing;
 }
 
+// Every file below `root`, as paths relative to it.
+std::set<std::string> filesUnder(const fs::path& root) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (!entry.is_directory()) files.insert(entry.path().lexically_relative(root).string());
+  return files;
+}
+
+// The pack as the sources define it: one picture per manifest line, the committed sounds, fonts
+// and particle description, and the manifest itself.
+std::set<std::string> committedPack() {
+  const fs::path source = fs::path(DETECTIVE_SOURCE_DIR) / "assets";
+  std::set<std::string> files = {"manifest.tsv"};
+  for (const auto& entry : assets::readManifest((source / "manifest.tsv").string()))
+    files.insert(entry.name);
+  for (const char* folder : {"sounds", "particles", "fonts"}) {
+    for (const auto& entry : fs::directory_iterator(source / folder)) {
+      const fs::path name = entry.path().filename();
+      const auto kind = name.extension();
+      if (kind == ".mp3" || kind == ".plist") files.insert(name.string());
+      if (kind == ".ttf") files.insert((fs::path("fonts") / name).string());
+    }
+  }
+  return files;
+}
+
 class InstalledGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,10 +87,6 @@ class InstalledGame : public ::testing::Test {
 TEST_F(InstalledGame, ThePrefixHoldsTheProgramsThePackAndTheDocuments) {
   std::vector<std::string> expected = {
       "bin/detective-headless",
-      "share/detective/assets/Main_Bg.png",
-      "share/detective/assets/Correct.mp3",
-      "share/detective/assets/fonts/Times New Roman.ttf",
-      "share/detective/assets/hideen_obj_hint_partical.plist",
       "share/doc/detective/README.md",
       "share/doc/detective/fonts/LICENSES.md",
       "share/doc/detective/fonts/licenses/DejaVu.txt",
@@ -91,6 +115,8 @@ TEST_F(InstalledGame, ThePrefixHoldsTheProgramsThePackAndTheDocuments) {
   // The build's own tools and tests stay out of the prefix.
   EXPECT_FALSE(fs::exists(prefix() / "bin" / "detective-asset-gen"));
   EXPECT_FALSE(fs::exists(prefix() / "bin" / "hosts_tests"));
+  // The pack is what the game loads and nothing of the build folder it was made in.
+  EXPECT_EQ(filesUnder(prefix() / "share/detective/assets"), committedPack());
 }
 
 TEST_F(InstalledGame, TheHeadlessHostLoadsTheTitleWithEveryPictureFromAnotherFolder) {
