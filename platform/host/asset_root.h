@@ -8,7 +8,7 @@ namespace engine {
 // Where a host program looks for the asset pack when it is not told.
 struct AssetPlaces {
   std::filesystem::path programFolder;  // the folder the running program lies in
-  std::filesystem::path builtPack;      // the pack the build made next to the program's sources
+  std::filesystem::path builtPack;      // <build>/assets of the build this program came from
 };
 
 // The folder of the running program, from /proc/self/exe; from `argv0` where that cannot be read.
