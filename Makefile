@@ -1,7 +1,7 @@
 # Newcomer's entry points. Both install what is missing (Debian packages) and build first.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test test-asan bench deps build build-asan clean
+.PHONY: play test test-asan bench package deps build build-asan clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,5 +29,10 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bin/detective-bench
 
+# The Debian package of the game, in build-package/ (an optimised build without tests).
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-package

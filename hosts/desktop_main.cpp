@@ -1,29 +1,17 @@
 // The desktop game: a window, the mouse as a finger, sound through the mixer, progress in the
 // per-user data folder.
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/game_application.h"
+#include "platform/host/asset_root.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/desktop_options.h"
 
 #ifndef DETECTIVE_ASSET_OUTPUT_DIR
 #define DETECTIVE_ASSET_OUTPUT_DIR ""
 #endif
-
-namespace {
-
-std::filesystem::path binaryFolder(const char* argv0) {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return self.parent_path();
-  return std::filesystem::absolute(argv0, error).parent_path();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::string program = argc > 0 ? argv[0] : "detective";
@@ -38,9 +26,14 @@ int main(int argc, char** argv) {
     std::fputs(engine::sdl::desktopUsage(program).c_str(), stdout);
     return engine::sdl::kExitOk;
   }
+  if (parsed.options->version) {
+    std::puts("detective " DETECTIVE_VERSION);
+    return engine::sdl::kExitOk;
+  }
   std::string error;
   const auto plan = engine::sdl::planDesktopRun(
-      *parsed.options, {DETECTIVE_ASSET_OUTPUT_DIR, binaryFolder(program.c_str())}, &error);
+      *parsed.options, {engine::programFolder(program.c_str()), DETECTIVE_ASSET_OUTPUT_DIR},
+      &makeGameApplication, &error);
   if (!plan) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     return engine::sdl::kExitBadCommandLine;

@@ -5,6 +5,7 @@
 #include "app/game_application.h"
 #include "platform/files/whole_file.h"
 #include "platform/headless/headless_run.h"
+#include "platform/host/asset_root.h"
 
 namespace {
 
@@ -20,13 +21,20 @@ int main(int argc, char** argv) {
     std::cout << engine::headlessUsage();
     return engine::kExitRanToTheEnd;
   }
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "detective-headless " DETECTIVE_VERSION "\n";
+    return engine::kExitRanToTheEnd;
+  }
   std::string error;
   auto options = engine::parseHeadlessOptions(args, &error);
   if (!options) {
     std::cerr << "detective-headless: " << error << "\n" << engine::headlessUsage();
     return engine::kExitBadInput;
   }
-  if (options->assets.empty()) options->assets = DETECTIVE_DEFAULT_ASSET_DIR;
+  if (options->assets.empty()) {
+    options->assets = engine::chooseAssetRoot(
+        std::nullopt, {engine::programFolder(argv[0]), DETECTIVE_DEFAULT_ASSET_DIR});
+  }
   std::error_code ec;
   if (!std::filesystem::is_directory(options->assets, ec)) {
     std::cerr << "detective-headless: the asset folder \"" << options->assets.string()

@@ -14,7 +14,8 @@ class Application {
   virtual bool start() = 0;
   virtual void enterBackground() = 0;
   virtual void enterForeground() = 0;
-  // Screens a host may start by name instead of the title (tests and QA); none by default.
+  // Screens a host may start by name instead of the title (tests and QA); none by default. A host
+  // may ask this of an object it never starts, to check a name before it opens a window.
   virtual void registerScreens(ScreenRegistry& /*registry*/) {}
 };
 

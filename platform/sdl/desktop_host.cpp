@@ -77,10 +77,11 @@ void prepareStoreFolder(const std::filesystem::path& storeFile) {
 
 }  // namespace
 
-std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options,
-                                          const DesktopDefaults& defaults, std::string* error) {
+std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const AssetPlaces& places,
+                                          const HostSession::AppFactory& makeApp,
+                                          std::string* error) {
   DesktopPlan plan;
-  plan.assetRoot = chooseAssetRoot(options.assets, defaults.builtAssets, defaults.binaryFolder);
+  plan.assetRoot = chooseAssetRoot(options.assets, places);
   std::error_code fsError;
   if (!std::filesystem::is_directory(plan.assetRoot, fsError)) {
     *error = "no asset folder at " + plan.assetRoot.string() + " (give one with --assets DIR)";
@@ -96,6 +97,15 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options,
   if (options.script) {
     plan.script = readScript(*options.script, error);
     if (!plan.script) return std::nullopt;
+  }
+  if (options.start) {
+    // A wrong name must not cost a window: the screens are asked of an application object made
+    // for that alone, which is never started.
+    const auto game = makeApp();
+    if (const auto problem = StartScreen(*game, options.start).problem()) {
+      *error = *problem;
+      return std::nullopt;
+    }
   }
   return plan;
 }

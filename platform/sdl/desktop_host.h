@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/asset_root.h"
 #include "platform/host/host_session.h"
 #include "platform/host/script.h"
 #include "platform/sdl/desktop_options.h"
@@ -23,15 +24,12 @@ struct DesktopPlan {
   std::optional<std::vector<ScriptCommand>> script;
 };
 
-struct DesktopDefaults {
-  std::filesystem::path builtAssets;   // the asset pack built with this binary
-  std::filesystem::path binaryFolder;  // for an "assets" folder next to the binary
-};
-
-// Resolves the folders and reads the script; none, with a message for the user in *error, when the
-// command line asks for something that cannot work (a missing asset folder, an unreadable script).
-std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options,
-                                          const DesktopDefaults& defaults, std::string* error);
+// Resolves the folders, reads the script and checks the --start screen against the screens the
+// game registers; none, with a message for the user in *error, when the command line asks for
+// something that cannot work (a missing asset folder, an unreadable script, an unknown screen).
+std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const AssetPlaces& places,
+                                          const HostSession::AppFactory& makeApp,
+                                          std::string* error);
 
 // Plays the game in a window until the player closes it, the game ends, the script or --seconds
 // runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns one of

@@ -102,6 +102,7 @@ const std::vector<OptionRow>& optionTable() {
        "act as if the window were closed then (for tests)",
        secondsInto(&DesktopOptions::closeWindowAt)},
       {"--help", {}, "this text", flag(&DesktopOptions::help)},
+      {"--version", {}, "print the name and version", flag(&DesktopOptions::version)},
   };
   return table;
 }

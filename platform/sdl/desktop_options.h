@@ -28,6 +28,7 @@ struct DesktopOptions {
   // For tests: at this game time the host posts the event that closing the window posts.
   std::optional<double> closeWindowAt;
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {

@@ -12,13 +12,4 @@ std::filesystem::path defaultStoreFile(const char* xdgDataHome, const char* home
   return "detective-settings.json";
 }
 
-std::filesystem::path chooseAssetRoot(const std::optional<std::filesystem::path>& asked,
-                                      const std::filesystem::path& builtPack,
-                                      const std::filesystem::path& binaryFolder) {
-  if (asked) return *asked;
-  std::error_code error;
-  if (!builtPack.empty() && std::filesystem::is_directory(builtPack, error)) return builtPack;
-  return binaryFolder / "assets";
-}
-
 }  // namespace engine::sdl

@@ -1,5 +1,5 @@
-// Shared helpers of the asset tests: where the committed and the built pack live, and the
-// committed manifest loaded once per test program.
+// Shared helpers of the asset tests: where the committed and the built pack live, the committed
+// manifest loaded once per test program, and every picture the build paints.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +37,23 @@ inline const std::vector<assets::ManifestEntry>& committedManifest() {
   static const std::vector<assets::ManifestEntry> entries =
       assets::readManifest((sourceAssetDir() / "manifest.tsv").string());
   return entries;
+}
+
+// Every picture the build paints and where it lands: the game's pack, then the desktop icon (which
+// has a manifest of its own so that it stays out of the pack).
+struct BuiltPicture {
+  std::filesystem::path file;
+  assets::ManifestEntry entry;
+};
+
+inline std::vector<BuiltPicture> builtPictures() {
+  std::vector<BuiltPicture> pictures;
+  for (const auto& entry : committedManifest())
+    pictures.push_back({builtAssetDir() / entry.name, entry});
+  const std::filesystem::path iconDir(DETECTIVE_ICON_DIR);
+  for (const auto& entry : assets::readManifest((sourceAssetDir() / "icon.tsv").string()))
+    pictures.push_back({iconDir / entry.name, entry});
+  return pictures;
 }
 
 // The entry for `name`, or nullptr when the manifest lacks it.

@@ -18,7 +18,6 @@
 namespace {
 
 using assets_test::builtAssetDir;
-using assets_test::committedManifest;
 
 std::vector<unsigned char> readPrefix(const std::filesystem::path& path, std::size_t count) {
   const std::string bytes = engine::readFileStart(path, count).value_or("");
@@ -32,8 +31,7 @@ std::uint32_t bigEndian32(const std::vector<unsigned char>& b, std::size_t at) {
 
 TEST(BuiltPack, EveryPictureIsAnRgbaPngOfItsManifestSize) {
   constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (const auto& entry : committedManifest()) {
-    const auto path = builtAssetDir() / entry.name;
+  for (const auto& [path, entry] : assets_test::builtPictures()) {
     // Signature, IHDR length and type, width, height, bit depth, colour type.
     const auto header = readPrefix(path, 26);
     ASSERT_EQ(header.size(), 26U) << path << " is missing or truncated";
@@ -46,20 +44,27 @@ TEST(BuiltPack, EveryPictureIsAnRgbaPngOfItsManifestSize) {
   }
 }
 
-// One picture of each role in the manifest, decoded, to check the painted look.
-std::map<std::string, assets::ManifestEntry> onePicturePerRole() {
-  std::map<std::string, assets::ManifestEntry> sample;
-  for (const auto& entry : committedManifest()) sample.emplace(entry.role, entry);
+// One picture of each role in the pack, and the desktop icon, decoded to check the painted look.
+std::vector<assets_test::BuiltPicture> onePicturePerRoleAndTheIcon() {
+  std::map<std::string, assets_test::BuiltPicture> perRole;
+  std::vector<assets_test::BuiltPicture> sample;
+  for (const auto& picture : assets_test::builtPictures()) {
+    if (picture.file.parent_path() != builtAssetDir())
+      sample.push_back(picture);
+    else
+      perRole.emplace(picture.entry.role, picture);
+  }
+  for (const auto& [role, picture] : perRole) sample.push_back(picture);
   return sample;
 }
 
 TEST(BuiltPack, PicturesShowTheirRoleColourBorderAndLabel) {
-  for (const auto& [role, entry] : onePicturePerRole()) {
+  for (const auto& [file, entry] : onePicturePerRoleAndTheIcon()) {
     SCOPED_TRACE(entry.name);
     std::string error;
-    const auto image = assets::readPng((builtAssetDir() / entry.name).string(), &error);
+    const auto image = assets::readPng(file.string(), &error);
     ASSERT_TRUE(image.has_value()) << error;
-    const assets::RoleStyle& style = assets::styleForRole(role);
+    const assets::RoleStyle& style = assets::styleForRole(entry.role);
     const int w = image->width();
     const int h = image->height();
     switch (style.kind) {

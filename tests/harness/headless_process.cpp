@@ -31,12 +31,15 @@ std::optional<TraceLine> HeadlessRun::first(const std::string& prefix, double af
   return std::nullopt;
 }
 
-HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script) {
+HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script,
+                              const HeadlessProgram& program) {
   engine::TempFolder folder("headless-run");
   const auto scriptFile = folder.path() / "script.txt";
   const auto errFile = folder.path() / "stderr.txt";
   std::ofstream(scriptFile) << script;
-  std::string command = std::string("'") + DETECTIVE_BIN_DIR + "/detective-headless' " + args;
+  std::string command;
+  if (!program.workingFolder.empty()) command = "cd '" + program.workingFolder.string() + "' && ";
+  command += "'" + program.file.string() + "' " + args;
   if (args.find("--store") == std::string::npos) {
     command += " --store '" + (folder.path() / "settings.json").string() + "'";
   }

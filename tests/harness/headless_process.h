@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,15 @@ struct HeadlessRun {
   std::optional<TraceLine> first(const std::string& prefix, double after = 0) const;
 };
 
-// Runs detective-headless from the build with `args` (shell words), the script text on standard
-// input and, unless the args name one, a settings file in a fresh temporary folder.
-HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script = "");
+// Which detective-headless runs, and from which working folder.
+struct HeadlessProgram {
+  std::filesystem::path file = std::filesystem::path(DETECTIVE_BIN_DIR) / "detective-headless";
+  std::filesystem::path workingFolder;  // empty: this process's
+};
+
+// Runs detective-headless (by default the build's) with `args` (shell words), the script text on
+// standard input and, unless the args name one, a settings file in a fresh temporary folder.
+HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script = "",
+                              const HeadlessProgram& program = {});
 
 }  // namespace harness

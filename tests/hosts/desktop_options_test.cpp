@@ -62,6 +62,11 @@ TEST(DesktopOptions, AcceptedLinesSetWhatTheySay) {
          EXPECT_EQ(o.script, "run.txt");
          EXPECT_EQ(o.closeWindowAt, 3);
        }},
+      {{"--version"},
+       [](const DesktopOptions& o) {
+         EXPECT_TRUE(o.version);
+         EXPECT_FALSE(o.help);
+       }},
   };
   for (const GoodLine& line : lines) {
     const ParsedOptions parsed = parseDesktopOptions(line.args);
@@ -119,6 +124,8 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
       {{"--script", folder.path().string()}, 2, "cannot read the script"},  // a folder
       {{"--script", badScript.string()}, 2, "script line 2"},
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
+      {{"--version"}, 0, "detective " DETECTIVE_VERSION "\n"},
+      {{"--start", "Nowhere"}, 2, "unknown screen \"Nowhere\"; known screens: "},
       // A good command line on a machine without the asked-for video: a clear failure.
       {{"--seconds", "1", "--store", (folder.path() / "s.json").string()},
        1,

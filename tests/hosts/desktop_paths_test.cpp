@@ -1,4 +1,5 @@
-// Where the desktop game keeps its settings and finds its assets when not told.
+// Where the desktop game keeps its settings when not told (its asset lookup is shared with the
+// headless host: tests/platform/host/asset_root_test.cpp).
 #ifdef DETECTIVE_DESKTOP_TESTS
 
 #include <gtest/gtest.h>
@@ -32,17 +33,6 @@ TEST(DesktopPaths, SettingsGoToThePerUserDataFolder) {
   for (const Case& c : cases)
     EXPECT_EQ(defaultStoreFile(c.xdgDataHome, c.home), c.expected)
         << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " / " << (c.home ? c.home : "(unset)");
-}
-
-TEST(DesktopPaths, AssetsAskedForThenTheBuiltPackThenNextToTheBinary) {
-  const TempFolder folder("desktop-paths");
-  const auto built = folder.path() / "built";
-  std::filesystem::create_directories(built);
-  const auto binary = folder.path() / "bin";
-  EXPECT_EQ(chooseAssetRoot(folder.path() / "mine", built, binary), folder.path() / "mine");
-  EXPECT_EQ(chooseAssetRoot(std::nullopt, built, binary), built);
-  EXPECT_EQ(chooseAssetRoot(std::nullopt, folder.path() / "gone", binary), binary / "assets");
-  EXPECT_EQ(chooseAssetRoot(std::nullopt, "", binary), binary / "assets");
 }
 
 TEST(DesktopPaths, WithoutStoreOptionTheGameCreatesItsDataFolderAndSavesThere) {

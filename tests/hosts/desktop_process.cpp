@@ -68,7 +68,8 @@ std::filesystem::path detectiveBinary() {
 
 Outcome runDetective(const Launch& run) {
   Outcome outcome;
-  std::vector<std::string> argStrings{detectiveBinary().string()};
+  std::vector<std::string> argStrings{
+      (run.program.empty() ? detectiveBinary() : run.program).string()};
   argStrings.insert(argStrings.end(), run.args.begin(), run.args.end());
   std::vector<std::string> envStrings = mergedEnvironment(run.env);
   std::vector<char*> argv = pointers(argStrings), envp = pointers(envStrings);
@@ -93,6 +94,7 @@ Outcome runDetective(const Launch& run) {
     close(errPipe[0]);
     const int nothing = open("/dev/null", O_RDONLY);
     dup2(nothing, STDIN_FILENO);
+    if (!run.workingFolder.empty() && chdir(run.workingFolder.c_str()) != 0) _exit(127);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -14,6 +14,8 @@ struct Launch {
   using Environment = std::vector<std::pair<std::string, std::string>>;
 
   std::vector<std::string> args;
+  std::filesystem::path program;        // empty: the build's detective
+  std::filesystem::path workingFolder;  // empty: this process's
   // Added to this process's environment, replacing what is there; the later of two entries wins.
   Environment env;
   double timeoutSeconds = 90;

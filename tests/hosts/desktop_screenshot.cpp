@@ -12,6 +12,7 @@
 #include "platform/host/design_space.h"
 
 namespace desktop_test {
+
 AssetPack::AssetPack() {
   const std::filesystem::path manifest =
       std::filesystem::path(DETECTIVE_SOURCE_DIR) / "assets" / "manifest.tsv";
@@ -70,6 +71,18 @@ engine::Rect viewBoxOf(const PictureInfo& picture, engine::Point designCentre, e
   const engine::Point centre = engine::designToView(designCentre, window);
   return {{centre.x - w / 2 + w * inset, centre.y - h / 2 + h * inset},
           {w * (1 - 2 * inset), h * (1 - 2 * inset)}};
+}
+
+void expectOnScreen(const Screenshot& shot, const AssetPack& pack, const OnScreen& item,
+                    engine::Size window) {
+  // Of the picture's place, at least this share must show its own colour.
+  constexpr double kMinimumShare = 0.3;
+  const engine::Rect box = viewBoxOf(pack.picture(item.picture), item.designCentre, window);
+  const Rgb fill = pack.fillOf(item.picture);
+  EXPECT_GE(shot.share(box, fill), kMinimumShare)
+      << item.picture << " (fill " << fill.r << "," << fill.g << "," << fill.b
+      << ") is not shown at (" << box.minX() << "," << box.minY() << ") " << box.size.width << "x"
+      << box.size.height;
 }
 
 }  // namespace desktop_test

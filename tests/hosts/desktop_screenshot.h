@@ -47,6 +47,24 @@ class Screenshot {
   assets::RgbaImage image_;
 };
 
+// A picture the game places with its centre at a design point.
+struct OnScreen {
+  const char* picture;
+  engine::Point designCentre;
+};
+
+// The title once its intro has played (the last slide ends at 4.8 s).
+inline const OnScreen kTitleAtFive[] = {
+    {"Main_Bg.png", {512, 384}},       {"Type_1.png", {512, 600}},
+    {"Officer-new-1.png", {190, 284}}, {"Officer-New-2.png", {825, 294}},
+    {"Play.png", {512, 270}},          {"More.png", {512, 180}},
+};
+
+// Fails the test unless the picture's placeholder colour fills enough of its place on the
+// screenshot (labels and overlapping pictures cover part of it).
+void expectOnScreen(const Screenshot& shot, const AssetPack& pack, const OnScreen& item,
+                    engine::Size window);
+
 // Where a picture placed at a design point (origin bottom left) and scaled with the design space
 // shows in a window of `window` pixels, in view coordinates, shrunk by `inset` (0..0.5) of its size
 // on each side so that borders and smoothed edges are left out.

@@ -15,37 +15,11 @@
 namespace desktop_test {
 namespace {
 
-struct OnScreen {
-  const char* picture;
-  engine::Point designCentre;
-};
-
-// The title once its intro has played (the last slide ends at 4.8 s).
-const OnScreen kTitleAtFive[] = {
-    {"Main_Bg.png", {512, 384}},       {"Type_1.png", {512, 600}},
-    {"Officer-new-1.png", {190, 284}}, {"Officer-New-2.png", {825, 294}},
-    {"Play.png", {512, 270}},          {"More.png", {512, 180}},
-};
-
 // The case map 3 s after the Play tap (it replaces the title 2.1 s after the tap).
 const OnScreen kMapAtEight[] = {
     {"Map.png", {512, 384}},
     {"Invest_1.png", {756, 284}},
 };
-
-// Labels and overlapping pictures cover part of each picture; its own colour must still fill this
-// much of it.
-constexpr double kMinimumShare = 0.3;
-
-void expectOnScreen(const Screenshot& shot, const AssetPack& pack, const OnScreen& item,
-                    engine::Size window) {
-  const engine::Rect box = viewBoxOf(pack.picture(item.picture), item.designCentre, window);
-  const Rgb fill = pack.fillOf(item.picture);
-  EXPECT_GE(shot.share(box, fill), kMinimumShare)
-      << item.picture << " (fill " << fill.r << "," << fill.g << "," << fill.b
-      << ") is not shown at (" << box.minX() << "," << box.minY() << ") " << box.size.width << "x"
-      << box.size.height;
-}
 
 struct WindowCase {
   const char* name;

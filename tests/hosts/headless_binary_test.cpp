@@ -36,6 +36,13 @@ TEST(HeadlessBinary, SecondsRunsThatLongOnTheVirtualClock) {
   EXPECT_EQ(run.out.back(), "3.000 quit");
 }
 
+TEST(HeadlessBinary, VersionPrintsTheNameAndTheProjectVersion) {
+  const HeadlessRun run = runHeadlessBinary("--version", "");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, std::vector<std::string>{"detective-headless " DETECTIVE_VERSION});
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(HeadlessBinary, ABadScriptLineExitsNonZeroWithItsNumber) {
   const HeadlessRun run = runHeadlessBinary("--script -", "wait 1\n# fine so far\ntap 512\n");
   EXPECT_EQ(run.exitCode, 2);
