@@ -31,12 +31,16 @@ std::optional<TraceLine> HeadlessRun::first(const std::string& prefix, double af
   return std::nullopt;
 }
 
-HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script) {
+HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script,
+                              std::optional<int> memoryCapMegabytes) {
   engine::TempFolder folder("headless-run");
   const auto scriptFile = folder.path() / "script.txt";
   const auto errFile = folder.path() / "stderr.txt";
   std::ofstream(scriptFile) << script;
-  std::string command = std::string("'") + DETECTIVE_BIN_DIR + "/detective-headless' " + args;
+  std::string command;
+  if (memoryCapMegabytes)
+    command = "ulimit -v " + std::to_string(*memoryCapMegabytes * 1024) + " && ";
+  command += std::string("'") + DETECTIVE_BIN_DIR + "/detective-headless' " + args;
   if (args.find("--store") == std::string::npos) {
     command += " --store '" + (folder.path() / "settings.json").string() + "'";
   }

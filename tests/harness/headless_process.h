@@ -24,7 +24,24 @@ struct HeadlessRun {
 };
 
 // Runs detective-headless from the build with `args` (shell words), the script text on standard
-// input and, unless the args name one, a settings file in a fresh temporary folder.
-HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script = "");
+// input and, unless the args name one, a settings file in a fresh temporary folder. With
+// `memoryCapMegabytes` the program runs with its address space capped at that size (ulimit -v).
+HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script = "",
+                              std::optional<int> memoryCapMegabytes = std::nullopt);
+
+// True in a build with AddressSanitizer, whose shadow memory cannot live under an address-space
+// cap.
+constexpr bool kAddressSanitized =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
 
 }  // namespace harness
