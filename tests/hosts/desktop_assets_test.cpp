@@ -92,7 +92,7 @@ TEST_F(DesktopAssetsTest, APictureThatDoesNotDecodeIsACheckerOfItsOwnSize) {
 }
 
 TEST_F(DesktopAssetsTest, APictureOverTheSideLimitIsACheckerOfThePlaceholderSize) {
-  // A header that claims 100000 x 100000: decoding it would ask for 40 GB.
+  // A header that claims 100000 x 100000: a decoder would size its buffer from it, 40 GB.
   const PackCopy pack(folder_.path(), {},
                       {{"Type_1.png", game_support::pngHeader(100000, 100000) + "garbage"}});
   const Outcome outcome = playToTheMap(pack.root());

@@ -56,7 +56,7 @@ TEST_F(PictureCacheTest, DecodesAPictureWithinTheSideLimit) {
 
 TEST_F(PictureCacheTest, RefusesAHeaderClaimingASideOverTheLimitBeforeDecoding) {
   ASSERT_TRUE(renderer_) << SDL_GetError();
-  // Decoding this would ask for 40 GB before the decoder found the pixels missing.
+  // The header alone decides: a decoder would size its buffer from it, 40 GB.
   write("Huge.png", game_support::pngHeader(100000, 100000) + "no pixels follow");
   write("Wide.png", game_support::pngHeader(8193, 16) + "no pixels follow");
   for (int round = 0; round < 2; ++round) {
