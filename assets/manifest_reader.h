@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/picture_limits.h"
+
 namespace assets {
 
 struct ManifestEntry {
@@ -22,8 +24,8 @@ struct ManifestEntry {
 };
 
 // Larger sides are refused: no picture of a 1024 x 768 design is that big, and painting one would
-// need gigabytes.
-inline constexpr int kMaxPictureSide = 8192;
+// need gigabytes. The engine refuses a larger picture too, so the two share one limit.
+inline constexpr int kMaxPictureSide = engine::kLargestPictureSide;
 
 // Thrown for a manifest that cannot be read or has a bad line; the message names file and line.
 class ManifestError : public std::runtime_error {

@@ -6,6 +6,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/headless/headless_run.h"
 #include "platform/host/asset_root.h"
+#include "platform/log/visible_text.h"
 
 namespace {
 
@@ -37,15 +38,16 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (!std::filesystem::is_directory(options->assets, ec)) {
-    std::cerr << "detective-headless: the asset folder \"" << options->assets.string()
-              << "\" does not exist\n";
+    std::cerr << "detective-headless: the asset folder "
+              << engine::quotedText(options->assets.string()) << " does not exist\n";
     return engine::kExitBadInput;
   }
   std::optional<std::string> script;
   if (options->script) {
     script = readScript(*options->script);
     if (!script) {
-      std::cerr << "detective-headless: cannot read the script \"" << *options->script << "\"\n";
+      std::cerr << "detective-headless: cannot read the script "
+                << engine::quotedText(*options->script) << "\n";
       return engine::kExitBadInput;
     }
   }

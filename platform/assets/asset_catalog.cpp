@@ -36,28 +36,24 @@ std::optional<std::filesystem::path> AssetCatalog::resolve(std::string_view name
   return path;
 }
 
-std::optional<Size> AssetCatalog::headerSize(const std::filesystem::path& file) {
-  const auto bytes = readFileStart(file, kPngHeaderBytes);
-  return bytes ? readPngSize(*bytes) : std::nullopt;
-}
-
 Size AssetCatalog::pictureSize(const std::string& name) const {
   const auto path = resolve(name);
   if (!path) {
     reportOnce(name, "asset: missing picture \"" + name + "\", using a placeholder");
     return kPlaceholderSize;
   }
-  const auto size = headerSize(*path);
-  if (!size) {
-    reportOnce(name, "asset: broken picture \"" + name + "\" (not a PNG), using a placeholder");
+  const PictureHeader header = readPictureHeader(*path);
+  if (!header.size) {
+    reportOnce(name, "asset: broken picture \"" + name + "\" (" + header.problem +
+                         "), using a placeholder");
     return kPlaceholderSize;
   }
-  return *size;
+  return *header.size;
 }
 
 bool AssetCatalog::hasPicture(const std::string& name) const {
   const auto path = resolve(name);
-  return path && headerSize(*path).has_value();
+  return path && readPictureHeader(*path).size.has_value();
 }
 
 std::optional<std::filesystem::path> AssetCatalog::fontFile(const std::string& family) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/assets/picture_limits.h"
 #include "platform/engine/geometry.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ class AssetCatalog {
   // The file's path if the name is plain and the file exists.
   std::optional<std::filesystem::path> resolve(std::string_view name) const;
 
-  // Size from the PNG header (validated). Missing or broken: placeholder size and one log line per
-  // name.
+  // Size from the PNG header (validated, each side at most kLargestPictureSide). Missing or broken:
+  // placeholder size and one log line per name.
   Size pictureSize(const std::string& name) const;
   bool hasPicture(const std::string& name) const;
   // fonts/<family>.ttf, or fonts/fallback.ttf when the family is missing (logged once per family).
@@ -38,8 +39,6 @@ class AssetCatalog {
 
  private:
   void reportOnce(const std::string& name, const std::string& message) const;
-  // The size in the PNG header of a file that resolves; none when it is not a valid PNG.
-  static std::optional<Size> headerSize(const std::filesystem::path& file);
 
   std::filesystem::path root_;
   const Logger& log_;
@@ -52,5 +51,15 @@ inline constexpr std::size_t kPngHeaderBytes = 8 + 4 + 4 + 13 + 4;
 
 // Reads width and height from PNG bytes; none when the header is not a valid PNG header.
 std::optional<Size> readPngSize(std::string_view bytes);
+
+// What the start of a picture file says: its size when the game can use the picture, else why not
+// ("not a PNG", or a side beyond kLargestPictureSide).
+struct PictureHeader {
+  std::optional<Size> size;
+  std::string problem;
+};
+PictureHeader checkPictureHeader(std::string_view bytes);
+// The same for a file, reading only its first kPngHeaderBytes.
+PictureHeader readPictureHeader(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/assets/asset_catalog.h"
+#include "platform/files/whole_file.h"
 
 namespace engine {
 
@@ -75,6 +77,24 @@ std::optional<Size> readPngSize(std::string_view bytes) {
   }
   if (!validDepth(colourType, depth)) return std::nullopt;
   return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+PictureHeader checkPictureHeader(std::string_view bytes) {
+  const std::optional<Size> size = readPngSize(bytes);
+  if (!size) return {std::nullopt, "not a PNG"};
+  constexpr auto kLargest = static_cast<float>(kLargestPictureSide);
+  if (size->width > kLargest || size->height > kLargest) {
+    return {std::nullopt, std::to_string(bigEndian32(bytes, kWidthAt)) + " x " +
+                              std::to_string(bigEndian32(bytes, kHeightAt)) +
+                              " pixels, more than " + std::to_string(kLargestPictureSide) +
+                              " a side"};
+  }
+  return {size, {}};
+}
+
+PictureHeader readPictureHeader(const std::filesystem::path& file) {
+  const auto bytes = readFileStart(file, kPngHeaderBytes);
+  return bytes ? checkPictureHeader(*bytes) : PictureHeader{std::nullopt, "not a PNG"};
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/engine/particles.h"
+#include "platform/log/visible_text.h"
 
 namespace engine {
 
@@ -9,8 +11,24 @@ namespace {
 
 using Setter = void (*)(ParticleDescription&, double);
 
+// The range a key's number must lie in. A value outside it (or not finite) makes the whole
+// description unusable, so the built-in look is kept: converting it could overflow, and a huge
+// particle count would take the machine's memory.
+struct Range {
+  double lowest;
+  double highest;
+  bool whole = false;
+};
+
+// Seconds, design units and degrees beyond a million are no look anyone designs; the bound keeps
+// every later product of them finite.
+constexpr Range kAnyMeasure{-1e6, 1e6};
+constexpr Range kUnit{0, 1};  // colour channels
+constexpr Range kParticleCount{0, ParticleDescription::kMostParticles, true};
+
 struct KeySetter {
   std::string_view key;
+  Range range;
   Setter set;
 };
 
@@ -20,33 +38,57 @@ float asFloat(double v) {
 
 // The keys of the description file and where each lands. Unknown keys are ignored.
 constexpr KeySetter kNumberKeys[] = {
-    {"maxParticles",
+    {"maxParticles", kParticleCount,
      [](ParticleDescription& d, double v) { d.maxParticles = static_cast<int>(v); }},
-    {"duration", [](ParticleDescription& d, double v) { d.duration = asFloat(v); }},
-    {"particleLifespan", [](ParticleDescription& d, double v) { d.lifespan = asFloat(v); }},
-    {"particleLifespanVariance",
+    {"duration", kAnyMeasure, [](ParticleDescription& d, double v) { d.duration = asFloat(v); }},
+    {"particleLifespan", kAnyMeasure,
+     [](ParticleDescription& d, double v) { d.lifespan = asFloat(v); }},
+    {"particleLifespanVariance", kAnyMeasure,
      [](ParticleDescription& d, double v) { d.lifespanVariance = asFloat(v); }},
-    {"speed", [](ParticleDescription& d, double v) { d.speed = asFloat(v); }},
-    {"speedVariance", [](ParticleDescription& d, double v) { d.speedVariance = asFloat(v); }},
-    {"angle", [](ParticleDescription& d, double v) { d.angle = asFloat(v); }},
-    {"angleVariance", [](ParticleDescription& d, double v) { d.angleVariance = asFloat(v); }},
-    {"startParticleSize", [](ParticleDescription& d, double v) { d.startSize = asFloat(v); }},
-    {"finishParticleSize", [](ParticleDescription& d, double v) { d.finishSize = asFloat(v); }},
-    {"startColorRed", [](ParticleDescription& d, double v) { d.startColor.r = asFloat(v); }},
-    {"startColorGreen", [](ParticleDescription& d, double v) { d.startColor.g = asFloat(v); }},
-    {"startColorBlue", [](ParticleDescription& d, double v) { d.startColor.b = asFloat(v); }},
-    {"startColorAlpha", [](ParticleDescription& d, double v) { d.startColor.a = asFloat(v); }},
-    {"finishColorRed", [](ParticleDescription& d, double v) { d.finishColor.r = asFloat(v); }},
-    {"finishColorGreen", [](ParticleDescription& d, double v) { d.finishColor.g = asFloat(v); }},
-    {"finishColorBlue", [](ParticleDescription& d, double v) { d.finishColor.b = asFloat(v); }},
-    {"finishColorAlpha", [](ParticleDescription& d, double v) { d.finishColor.a = asFloat(v); }},
-    {"sourcePositionVariancex",
+    {"speed", kAnyMeasure, [](ParticleDescription& d, double v) { d.speed = asFloat(v); }},
+    {"speedVariance", kAnyMeasure,
+     [](ParticleDescription& d, double v) { d.speedVariance = asFloat(v); }},
+    {"angle", kAnyMeasure, [](ParticleDescription& d, double v) { d.angle = asFloat(v); }},
+    {"angleVariance", kAnyMeasure,
+     [](ParticleDescription& d, double v) { d.angleVariance = asFloat(v); }},
+    {"startParticleSize", kAnyMeasure,
+     [](ParticleDescription& d, double v) { d.startSize = asFloat(v); }},
+    {"finishParticleSize", kAnyMeasure,
+     [](ParticleDescription& d, double v) { d.finishSize = asFloat(v); }},
+    {"startColorRed", kUnit, [](ParticleDescription& d, double v) { d.startColor.r = asFloat(v); }},
+    {"startColorGreen", kUnit,
+     [](ParticleDescription& d, double v) { d.startColor.g = asFloat(v); }},
+    {"startColorBlue", kUnit,
+     [](ParticleDescription& d, double v) { d.startColor.b = asFloat(v); }},
+    {"startColorAlpha", kUnit,
+     [](ParticleDescription& d, double v) { d.startColor.a = asFloat(v); }},
+    {"finishColorRed", kUnit,
+     [](ParticleDescription& d, double v) { d.finishColor.r = asFloat(v); }},
+    {"finishColorGreen", kUnit,
+     [](ParticleDescription& d, double v) { d.finishColor.g = asFloat(v); }},
+    {"finishColorBlue", kUnit,
+     [](ParticleDescription& d, double v) { d.finishColor.b = asFloat(v); }},
+    {"finishColorAlpha", kUnit,
+     [](ParticleDescription& d, double v) { d.finishColor.a = asFloat(v); }},
+    {"sourcePositionVariancex", kAnyMeasure,
      [](ParticleDescription& d, double v) { d.sourceVariance.x = asFloat(v); }},
-    {"sourcePositionVariancey",
+    {"sourcePositionVariancey", kAnyMeasure,
      [](ParticleDescription& d, double v) { d.sourceVariance.y = asFloat(v); }},
-    {"gravityx", [](ParticleDescription& d, double v) { d.gravity.x = asFloat(v); }},
-    {"gravityy", [](ParticleDescription& d, double v) { d.gravity.y = asFloat(v); }},
+    {"gravityx", kAnyMeasure, [](ParticleDescription& d, double v) { d.gravity.x = asFloat(v); }},
+    {"gravityy", kAnyMeasure, [](ParticleDescription& d, double v) { d.gravity.y = asFloat(v); }},
 };
+
+// "from 0 to 5000" / "a whole number from 0 to 5000", as the error names the range.
+std::string rangeText(const Range& range) {
+  const auto bound = [](double v) { return std::to_string(static_cast<long long>(v)); };
+  return std::string(range.whole ? "a whole number " : "") + "from " + bound(range.lowest) +
+         " to " + bound(range.highest);
+}
+
+bool inRange(double v, const Range& range) {
+  // Written so that NaN fails too.
+  return v >= range.lowest && v <= range.highest && (!range.whole || v == std::floor(v));
+}
 
 // A tiny reader for the property-list subset the description uses: <key>, <real>, <integer>,
 // <string>, <true/> and <false/> inside one <dict>.
@@ -118,7 +160,7 @@ bool parseParticleDescription(const std::string& text, ParticleDescription& out,
     tag = reader.nextTag();
     if (tag.empty()) return fail(error, "the <dict> is not closed");
     if (tag == "/dict") break;
-    if (tag != "key") return fail(error, "expected <key>, found <" + std::string(tag) + ">");
+    if (tag != "key") return fail(error, "expected <key>, found <" + visibleText(tag) + ">");
     std::string_view key;
     if (!reader.textUntilClose("key", key)) return fail(error, "a <key> is not closed");
     key = trimmed(key);
@@ -128,10 +170,10 @@ bool parseParticleDescription(const std::string& text, ParticleDescription& out,
     if (valueTag == "true/" || valueTag == "false/") continue;
     if (valueTag != "real" && valueTag != "integer" && valueTag != "string") {
       return fail(error,
-                  "unsupported value <" + std::string(valueTag) + "> for key " + std::string(key));
+                  "unsupported value <" + visibleText(valueTag) + "> for key " + quotedText(key));
     }
     if (!reader.textUntilClose(valueTag, value)) {
-      return fail(error, "the value of key " + std::string(key) + " is not closed");
+      return fail(error, "the value of key " + quotedText(key) + " is not closed");
     }
     value = trimmed(value);
     if (valueTag == "string") {
@@ -142,10 +184,15 @@ bool parseParticleDescription(const std::string& text, ParticleDescription& out,
     char* end = nullptr;
     const double v = std::strtod(number.c_str(), &end);
     if (number.empty() || end != number.c_str() + number.size()) {
-      return fail(error, "key " + std::string(key) + " has no number: \"" + number + "\"");
+      return fail(error, "key " + quotedText(key) + " has no number: " + quotedText(number));
     }
     for (const KeySetter& entry : kNumberKeys) {
-      if (entry.key == key) entry.set(parsed, v);
+      if (entry.key != key) continue;
+      if (!inRange(v, entry.range)) {
+        return fail(error, "key " + quotedText(key) + " is " + quotedText(number) + ", not " +
+                               rangeText(entry.range));
+      }
+      entry.set(parsed, v);
     }
   }
   out = parsed;

@@ -106,16 +106,20 @@ void ParticleSystem::advance(Micros dt) {
 
   if (!active_) return;
   elapsed_ += seconds;
-  const int capacity = std::max(0, d.maxParticles);
+  const int capacity = std::clamp(d.maxParticles, 0, ParticleDescription::kMostParticles);
   const double rate = d.lifespan > 0 ? capacity / static_cast<double>(d.lifespan) : capacity;
   emitAccumulator_ += rate * exactSeconds;
+  int emitted = 0;
   while (emitAccumulator_ >= 1 - kWholeParticleTolerance &&
-         static_cast<int>(particles_.size()) < capacity) {
+         static_cast<int>(particles_.size()) < capacity && emitted < kMostEmittedPerFrame) {
     emitOne();
     emitAccumulator_ -= 1;
+    ++emitted;
   }
-  // A full system does not save up a burst for later.
-  if (static_cast<int>(particles_.size()) >= capacity) emitAccumulator_ = 0;
+  // A full system, or a frame that reached its share, does not save up a burst for later.
+  if (static_cast<int>(particles_.size()) >= capacity || emitted >= kMostEmittedPerFrame) {
+    emitAccumulator_ = 0;
+  }
   if (d.duration >= 0 && elapsed_ >= d.duration) active_ = false;
 }
 

@@ -11,8 +11,12 @@ namespace engine {
 
 // What a particle description file holds (an XML property list with these keys).
 struct ParticleDescription {
-  int maxParticles = 40;
-  float duration = -1;  // seconds; -1 emits forever
+  // A hint's sparkle needs dozens; a few thousand is plenty for any look and keeps a hostile file
+  // from asking for millions.
+  static constexpr int kMostParticles = 5000;
+
+  int maxParticles = 40;  // 0 .. kMostParticles
+  float duration = -1;    // seconds; -1 emits forever
   float lifespan = 1, lifespanVariance = 0;
   float speed = 50, speedVariance = 0;
   float angle = 90, angleVariance = 360;  // degrees
@@ -24,7 +28,9 @@ struct ParticleDescription {
   std::string textureName;  // optional picture for each particle
 };
 
-// Parses the property-list text; false with a message in *error when it is not a readable dict.
+// Parses the property-list text; false with a message in *error when it is not a readable dict or a
+// number lies outside its key's range (maxParticles 0 to kMostParticles, colours 0 to 1, the others
+// within a million).
 bool parseParticleDescription(const std::string& text, ParticleDescription& out,
                               std::string* error);
 
@@ -44,6 +50,9 @@ class ParticleSystem : public Node {
   static std::unique_ptr<ParticleSystem> create(const std::string& descriptionFile);
   explicit ParticleSystem(ParticleDescription description);
   ~ParticleSystem() override;
+
+  // No frame emits more than this, however long it lasts or however short the particles live.
+  static constexpr int kMostEmittedPerFrame = 1000;
 
   void advance(Micros dt);
   const std::vector<Particle>& particles() const { return particles_; }

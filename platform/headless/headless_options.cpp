@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/host/number_text.h"
+#include "platform/log/visible_text.h"
 
 namespace engine {
 
@@ -95,11 +96,11 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
       if (args[i] == f.name) flag = &f;
     }
     if (!flag) {
-      *error = "unknown option \"" + args[i] + "\"";
+      *error = "unknown option " + quotedText(args[i]);
       return std::nullopt;
     }
     if (i + 1 >= args.size()) {
-      *error = args[i] + " needs a value";
+      *error = visibleText(args[i]) + " needs a value";
       return std::nullopt;
     }
     if (auto problem = flag->apply(options, args[++i])) {

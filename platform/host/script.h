@@ -48,7 +48,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
 // steps the director, with the length of the frame it is about to step (virtual frames headless,
 // the measured frame time on the desktop). Commands that are due are delivered then; a tap or drag
 // spreads over the following frames, and a wait holds everything after it until that much frame
-// time has passed.
+// time has passed. A command's steps are made as it plays, so a drag of a hundred thousand steps
+// costs no more memory than a tap.
 class ScriptPlayer {
  public:
   using DumpSink = std::function<void(const std::string& tree)>;
@@ -57,11 +58,12 @@ class ScriptPlayer {
 
   void beforeFrame(HostSession& session, Micros dt);
   // Every command has been delivered (the host steps this frame, then ends the run).
-  bool finished() const { return next_ >= steps_.size(); }
+  bool finished() const { return next_ >= commands_.size(); }
   // A `quit` line was reached (the host ends the run before stepping).
   bool quitRequested() const { return quit_; }
 
-  // One thing the player does within a frame. Public only so the expansion can be tested.
+ private:
+  // One thing the player does within a frame.
   struct Step {
     enum class Kind {
       Began,
@@ -79,15 +81,16 @@ class ScriptPlayer {
     Point design;  // Began, Moved, Ended
     Micros wait = 0;
   };
-  const std::vector<Step>& steps() const { return steps_; }
+  static std::size_t stepCount(const ScriptCommand& command);
+  static Step stepOf(const ScriptCommand& command, std::size_t index);
 
- private:
   void deliverDue(HostSession& session);
   void perform(const Step& step, HostSession& session);
 
-  std::vector<Step> steps_;
+  std::vector<ScriptCommand> commands_;
   DumpSink dump_;
-  std::size_t next_ = 0;
+  std::size_t next_ = 0;  // the command being played
+  std::size_t step_ = 0;  // the next of its steps
   Micros clock_ = 0;
   std::optional<Micros> waitUntil_;
   bool quit_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/host/number_text.h"
 #include "platform/host/script.h"
+#include "platform/log/visible_text.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ struct Grammar {
 // Bounds that keep a mistyped number from stalling a run.
 constexpr double kMostDragSteps = 100000;
 constexpr double kMostWaitSeconds = 1e6;
+// Far beyond the 1024 x 768 design space, yet small enough that a coordinate stays a finite float
+// once it is scaled to any window.
+constexpr double kFarthestCoordinate = 1e6;
 
 constexpr Grammar kGrammar[] = {
     {"tap", Kind::Tap, 2, 2},
@@ -56,18 +60,33 @@ std::string plural(std::size_t n, const char* word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
+// The design point of two numbers, or none when one lies too far out to be a float coordinate.
+std::optional<Point> designPoint(double x, double y) {
+  const auto near = [](double v) { return v >= -kFarthestCoordinate && v <= kFarthestCoordinate; };
+  if (!near(x) || !near(y)) return std::nullopt;
+  return Point{static_cast<float>(x), static_cast<float>(y)};
+}
+
+constexpr std::string_view kFarCoordinate = "coordinates must be from -1000000 to 1000000";
+
 // Fills the command from its numbers; returns the reason when they do not fit it.
 std::optional<std::string> applyNumbers(ScriptCommand& command, const std::vector<double>& n) {
   switch (command.kind) {
     case Kind::Tap:
     case Kind::Down:
     case Kind::Move:
-    case Kind::Up:
-      command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+    case Kind::Up: {
+      const auto at = designPoint(n[0], n[1]);
+      if (!at) return std::string(kFarCoordinate);
+      command.from = *at;
       return std::nullopt;
-    case Kind::Drag:
-      command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-      command.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+    }
+    case Kind::Drag: {
+      const auto from = designPoint(n[0], n[1]);
+      const auto to = designPoint(n[2], n[3]);
+      if (!from || !to) return std::string(kFarCoordinate);
+      command.from = *from;
+      command.to = *to;
       if (n.size() == 5) {
         if (n[4] < 1 || n[4] > kMostDragSteps || n[4] != std::floor(n[4])) {
           return "drag steps must be a whole number from 1 to 100000";
@@ -75,6 +94,7 @@ std::optional<std::string> applyNumbers(ScriptCommand& command, const std::vecto
         command.steps = static_cast<int>(n[4]);
       }
       return std::nullopt;
+    }
     case Kind::Wait:
       if (n[0] < 0 || n[0] > kMostWaitSeconds) return "wait needs seconds from 0 to 1000000";
       command.seconds = n[0];
@@ -91,7 +111,7 @@ std::optional<std::string> parseLine(const std::vector<std::string_view>& words,
   for (const Grammar& g : kGrammar) {
     if (g.word == words[0]) grammar = &g;
   }
-  if (!grammar) return "unknown command \"" + std::string(words[0]) + "\"";
+  if (!grammar) return "unknown command " + quotedText(words[0]);
   command.kind = grammar->kind;
   const std::size_t count = words.size() - 1;
   if (count < grammar->minNumbers || count > grammar->maxNumbers) {
@@ -104,7 +124,7 @@ std::optional<std::string> parseLine(const std::vector<std::string_view>& words,
   std::vector<double> numbers;
   for (std::size_t i = 1; i < words.size(); ++i) {
     auto value = parseNumberText<double>(words[i]);
-    if (!value) return "\"" + std::string(words[i]) + "\" is not a number";
+    if (!value) return quotedText(words[i]) + " is not a number";
     numbers.push_back(*value);
   }
   return applyNumbers(command, numbers);

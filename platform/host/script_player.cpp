@@ -7,11 +7,51 @@ namespace engine {
 
 namespace {
 
-using Step = ScriptPlayer::Step;
 using Kind = ScriptCommand::Kind;
 
-// Commands that are one step in the frame they are due.
-Step::Kind singleStep(Kind kind) {
+// A drag is began, then a NextFrame and a move for each of its steps, then a NextFrame and ended.
+std::size_t dragStepCount(const ScriptCommand& command) {
+  return 2 * static_cast<std::size_t>(command.steps) + 3;
+}
+
+constexpr int kScriptTouchId = 1;
+
+}  // namespace
+
+// How many steps a command spreads over, NextFrame markers included.
+std::size_t ScriptPlayer::stepCount(const ScriptCommand& command) {
+  switch (command.kind) {
+    case Kind::Tap:
+      return 3;
+    case Kind::Drag:
+      return dragStepCount(command);
+    default:
+      return 1;
+  }
+}
+
+// The step at `index` of a command: the frames of a tap or a drag are split by NextFrame markers.
+ScriptPlayer::Step ScriptPlayer::stepOf(const ScriptCommand& command, std::size_t index) {
+  switch (command.kind) {
+    case Kind::Tap:
+      if (index == 1) return {Step::Kind::NextFrame, {}};
+      return {index == 0 ? Step::Kind::Began : Step::Kind::Ended, command.from};
+    case Kind::Drag: {
+      if (index == 0) return {Step::Kind::Began, command.from};
+      if (index % 2 == 1) return {Step::Kind::NextFrame, {}};
+      if (index + 1 == dragStepCount(command)) return {Step::Kind::Ended, command.to};
+      const auto i = static_cast<int>(index / 2);
+      const float t = static_cast<float>(i) / static_cast<float>(command.steps);
+      return {Step::Kind::Moved,
+              {command.from.x + (command.to.x - command.from.x) * t,
+               command.from.y + (command.to.y - command.from.y) * t}};
+    }
+    case Kind::Wait:
+      return {Step::Kind::Wait, {}, toMicros(command.seconds)};
+    default:
+      break;
+  }
+  // The commands that are one step in the frame they are due.
   constexpr std::pair<Kind, Step::Kind> kSingle[] = {{Kind::Down, Step::Kind::Began},
                                                      {Kind::Move, Step::Kind::Moved},
                                                      {Kind::Up, Step::Kind::Ended},
@@ -20,52 +60,14 @@ Step::Kind singleStep(Kind kind) {
                                                      {Kind::Foreground, Step::Kind::Foreground},
                                                      {Kind::Dump, Step::Kind::Dump},
                                                      {Kind::Quit, Step::Kind::Quit}};
-  for (const auto& [command, step] : kSingle) {
-    if (command == kind) return step;
+  for (const auto& [kind, single] : kSingle) {
+    if (kind == command.kind) return {single, command.from};
   }
-  return Step::Kind::NextFrame;
+  return {Step::Kind::NextFrame, {}};
 }
-
-// The steps of one command, spread over frames by NextFrame markers.
-void expand(const ScriptCommand& command, std::vector<Step>& out) {
-  auto add = [&out](Step::Kind kind, Point design = {}, Micros wait = 0) {
-    out.push_back(Step{kind, design, wait});
-  };
-  switch (command.kind) {
-    case Kind::Tap:
-      add(Step::Kind::Began, command.from);
-      add(Step::Kind::NextFrame);
-      add(Step::Kind::Ended, command.from);
-      break;
-    case Kind::Drag: {
-      add(Step::Kind::Began, command.from);
-      for (int i = 1; i <= command.steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(command.steps);
-        add(Step::Kind::NextFrame);
-        add(Step::Kind::Moved, {command.from.x + (command.to.x - command.from.x) * t,
-                                command.from.y + (command.to.y - command.from.y) * t});
-      }
-      add(Step::Kind::NextFrame);
-      add(Step::Kind::Ended, command.to);
-      break;
-    }
-    case Kind::Wait:
-      add(Step::Kind::Wait, {}, toMicros(command.seconds));
-      break;
-    default:
-      add(singleStep(command.kind), command.from);
-      break;
-  }
-}
-
-constexpr int kScriptTouchId = 1;
-
-}  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, DumpSink dump)
-    : dump_(std::move(dump)) {
-  for (const ScriptCommand& command : commands) expand(command, steps_);
-}
+    : commands_(std::move(commands)), dump_(std::move(dump)) {}
 
 void ScriptPlayer::beforeFrame(HostSession& session, Micros dt) {
   // Waits are measured on the same clock as the director's: the time stepped before this frame.
@@ -75,19 +77,18 @@ void ScriptPlayer::beforeFrame(HostSession& session, Micros dt) {
 
 void ScriptPlayer::deliverDue(HostSession& session) {
   while (!finished() && !quit_) {
-    const Step& step = steps_[next_];
-    if (step.kind == Step::Kind::NextFrame) {
-      ++next_;
-      return;
-    }
+    const ScriptCommand& command = commands_[next_];
+    const Step step = stepOf(command, step_);
     if (step.kind == Step::Kind::Wait) {
       if (!waitUntil_) waitUntil_ = clock_ + step.wait;
       if (clock_ < *waitUntil_) return;
       waitUntil_.reset();
-      ++next_;
-      continue;
     }
-    ++next_;
+    if (++step_ == stepCount(command)) {
+      ++next_;
+      step_ = 0;
+    }
+    if (step.kind == Step::Kind::NextFrame) return;
     perform(step, session);
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/host/application.h"
+#include "platform/log/visible_text.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ StartScreen::StartScreen(Application& application, std::optional<std::string> na
 
 std::optional<std::string> StartScreen::problem() const {
   if (!name_ || screens_.contains(*name_)) return std::nullopt;
-  return "unknown screen \"" + *name_ + "\"; known screens: " + knownNames(screens_);
+  return "unknown screen " + quotedText(*name_) + "; known screens: " + knownNames(screens_);
 }
 
 void StartScreen::open(Director& director) const {

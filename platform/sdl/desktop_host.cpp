@@ -8,6 +8,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/host/scene_change_text.h"
 #include "platform/host/start_screen.h"
+#include "platform/log/visible_text.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/desktop_paths.h"
 #include "platform/sdl/display.h"
@@ -32,11 +33,11 @@ std::optional<std::vector<ScriptCommand>> readScript(const std::filesystem::path
   std::string reason;
   const auto text = readWholeFile(file, &reason);
   if (!text) {
-    *error = "cannot read the script " + file.string() + ": " + reason;
+    *error = "cannot read the script " + visibleText(file.string()) + ": " + reason;
     return std::nullopt;
   }
   auto commands = parseScript(*text, &reason);
-  if (!commands) *error = file.string() + ": " + reason;
+  if (!commands) *error = visibleText(file.string()) + ": " + reason;
   return commands;
 }
 
@@ -71,7 +72,7 @@ void prepareStoreFolder(const std::filesystem::path& storeFile) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
-    hostLog("cannot create " + folder.string() + ": " + error.message() +
+    hostLog("cannot create " + visibleText(folder.string()) + ": " + error.message() +
             "; progress is not saved");
 }
 
@@ -84,7 +85,8 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
   plan.assetRoot = chooseAssetRoot(options.assets, places);
   std::error_code fsError;
   if (!std::filesystem::is_directory(plan.assetRoot, fsError)) {
-    *error = "no asset folder at " + plan.assetRoot.string() + " (give one with --assets DIR)";
+    *error = "no asset folder at " + visibleText(plan.assetRoot.string()) +
+             " (give one with --assets DIR)";
     return std::nullopt;
   }
   plan.storeFile = options.store

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/host/number_text.h"
+#include "platform/log/visible_text.h"
 
 namespace engine::sdl {
 namespace {
@@ -126,13 +127,13 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
     const std::string& name = *arg;
     const auto row = std::find_if(table.begin(), table.end(),
                                   [&](const OptionRow& r) { return r.name == name; });
-    if (row == table.end()) return {std::nullopt, "unknown option " + name};
+    if (row == table.end()) return {std::nullopt, "unknown option " + visibleText(name)};
     const auto count = static_cast<std::ptrdiff_t>(row->values.size());
     if (args.end() - arg - 1 < count) return {std::nullopt, name + " needs" + valueList(*row)};
     const Values values(arg + 1, arg + 1 + count);
     if (!row->apply(options, values)) {
       std::string given;
-      for (const auto& v : values) given += " " + v;
+      for (const auto& v : values) given += " " + visibleText(v);
       return {std::nullopt,
               "bad value for " + name + ":" + given + " (expected" + valueList(*row) + ")"};
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/log/visible_text.h"
+
 namespace engine::sdl {
 
 void writeLogLine(std::string_view line) {
@@ -10,7 +12,9 @@ void writeLogLine(std::string_view line) {
 }
 
 void hostLog(const std::string& line) {
-  writeLogLine("desktop: " + line);
+  // Host lines quote file names, options and library errors: whatever their source, a control
+  // character in them shows as an escape instead of reaching the terminal.
+  writeLogLine("desktop: " + visibleText(line));
 }
 
 }  // namespace engine::sdl

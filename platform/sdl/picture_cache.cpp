@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/assets/asset_catalog.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -36,6 +38,12 @@ PictureCache::Entry PictureCache::decode(const std::string& name) {
   Entry entry;
   const auto path = lookup_ ? lookup_(name) : std::nullopt;
   if (!path) return entry;  // the asset catalog has already reported the missing file
+  // The decoder sizes its buffer from the header before it reads a pixel, so a header that claims
+  // a huge picture is refused here, from its first bytes.
+  if (const PictureHeader header = readPictureHeader(*path); !header.size) {
+    if (log_) log_("picture " + name + " is not decoded: " + header.problem);
+    return entry;
+  }
   ++decodes_;
   SurfaceHandle loaded(IMG_Load(path->c_str()));
   if (!loaded) {

@@ -11,7 +11,8 @@
 namespace engine::sdl {
 
 // Decoded pictures on one renderer, keyed by picture name: each file is decoded once. A missing or
-// broken picture is remembered as such and drawn with the placeholder checker.
+// broken picture, or one whose header claims more than kLargestPictureSide a side (refused before
+// decoding), is remembered as such and drawn with the placeholder checker.
 class PictureCache {
  public:
   struct Picture {
@@ -21,7 +22,7 @@ class PictureCache {
 
   PictureCache(SDL_Renderer* renderer, FileLookup lookup, LogLine log);
 
-  // Null when the picture is missing or broken.
+  // Null when the picture is missing, broken or too large.
   const Picture* find(const std::string& name);
   // A magenta and grey checker, eight cells across, drawn without smoothing.
   SDL_Texture* placeholder();

@@ -38,7 +38,9 @@ HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script
   const auto errFile = folder.path() / "stderr.txt";
   std::ofstream(scriptFile) << script;
   std::string command;
-  if (!program.workingFolder.empty()) command = "cd '" + program.workingFolder.string() + "' && ";
+  if (program.memoryCapMegabytes)
+    command = "ulimit -v " + std::to_string(*program.memoryCapMegabytes * 1024) + " && ";
+  if (!program.workingFolder.empty()) command += "cd '" + program.workingFolder.string() + "' && ";
   command += "'" + program.file.string() + "' " + args;
   if (args.find("--store") == std::string::npos) {
     command += " --store '" + (folder.path() / "settings.json").string() + "'";

@@ -24,15 +24,31 @@ struct HeadlessRun {
   std::optional<TraceLine> first(const std::string& prefix, double after = 0) const;
 };
 
-// Which detective-headless runs, and from which working folder.
+// Which detective-headless runs, from which working folder, and with how much memory.
 struct HeadlessProgram {
   std::filesystem::path file = std::filesystem::path(DETECTIVE_BIN_DIR) / "detective-headless";
-  std::filesystem::path workingFolder;  // empty: this process's
+  std::filesystem::path workingFolder;    // empty: this process's
+  std::optional<int> memoryCapMegabytes;  // address space capped at this size (ulimit -v)
 };
 
 // Runs detective-headless (by default the build's) with `args` (shell words), the script text on
 // standard input and, unless the args name one, a settings file in a fresh temporary folder.
 HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script = "",
                               const HeadlessProgram& program = {});
+
+// True in a build with AddressSanitizer, whose shadow memory cannot live under an address-space
+// cap.
+constexpr bool kAddressSanitized =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
 
 }  // namespace harness

@@ -13,6 +13,7 @@
 #include "desktop_screenshot.h"
 #include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
+#include "tests/game_support/png_bytes.h"
 
 namespace desktop_test {
 namespace {
@@ -55,13 +56,20 @@ class DesktopAssetsTest : public ::testing::Test {
     return runDetective(run);
   }
 
+  // The screenshot at 5 s shows the placeholder checker over `box`.
+  void expectChecker(const engine::Rect& box) {
+    constexpr Rgb kMagenta{255, 0, 255};
+    constexpr Rgb kGrey{128, 128, 128};
+    std::string error;
+    const auto shot = Screenshot::load(shot_, &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_GE(shot->share(box, kMagenta), 0.3);
+    EXPECT_GE(shot->share(box, kGrey), 0.3);
+  }
+
   engine::TempFolder folder_{"desktop-assets"};
   fs::path shot_ = folder_.path() / "title.png";
 };
-
-// Placeholder checker colours.
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kGrey{128, 128, 128};
 
 TEST_F(DesktopAssetsTest, AMissingPictureIsDrawnAsACheckerOfThePlaceholderSize) {
   const PackCopy pack(folder_.path(), {"Play.png"}, {});
@@ -70,12 +78,7 @@ TEST_F(DesktopAssetsTest, AMissingPictureIsDrawnAsACheckerOfThePlaceholderSize) 
   EXPECT_EQ(outcome.errCount("Play.png"), 1) << outcome.err;
   EXPECT_TRUE(outcome.errHas("scene HelloWorld -> Map_View")) << "the Play tap still counts";
 
-  std::string error;
-  const auto shot = Screenshot::load(shot_, &error);
-  ASSERT_TRUE(shot) << error;
-  const engine::Rect box = viewBoxOf({64, 64, "placeholder"}, {512, 270}, {1024, 768});
-  EXPECT_GE(shot->share(box, kMagenta), 0.3);
-  EXPECT_GE(shot->share(box, kGrey), 0.3);
+  expectChecker(viewBoxOf({64, 64, "placeholder"}, {512, 270}, {1024, 768}));
 }
 
 TEST_F(DesktopAssetsTest, APictureThatDoesNotDecodeIsACheckerOfItsOwnSize) {
@@ -85,12 +88,23 @@ TEST_F(DesktopAssetsTest, APictureThatDoesNotDecodeIsACheckerOfItsOwnSize) {
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
   EXPECT_EQ(outcome.errCount("picture Type_1.png cannot be decoded"), 1) << outcome.err;
 
-  std::string error;
-  const auto shot = Screenshot::load(shot_, &error);
-  ASSERT_TRUE(shot) << error;
-  const engine::Rect box = viewBoxOf(AssetPack().picture("Type_1.png"), {512, 600}, {1024, 768});
-  EXPECT_GE(shot->share(box, kMagenta), 0.3);
-  EXPECT_GE(shot->share(box, kGrey), 0.3);
+  expectChecker(viewBoxOf(AssetPack().picture("Type_1.png"), {512, 600}, {1024, 768}));
+}
+
+TEST_F(DesktopAssetsTest, APictureOverTheSideLimitIsACheckerOfThePlaceholderSize) {
+  // A header that claims 100000 x 100000: a decoder would size its buffer from it, 40 GB.
+  const PackCopy pack(folder_.path(), {},
+                      {{"Type_1.png", game_support::pngHeader(100000, 100000) + "garbage"}});
+  const Outcome outcome = playToTheMap(pack.root());
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.errCount("Type_1.png"), 1) << outcome.err;
+  EXPECT_TRUE(
+      outcome.errHas("broken picture \"Type_1.png\" (100000 x 100000 pixels, more than "
+                     "8192 a side)"))
+      << outcome.err;
+  EXPECT_TRUE(outcome.errHas("scene HelloWorld -> Map_View")) << "the game plays on";
+
+  expectChecker(viewBoxOf({64, 64, "placeholder"}, {512, 600}, {1024, 768}));
 }
 
 struct SoundTrouble {

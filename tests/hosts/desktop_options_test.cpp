@@ -83,6 +83,8 @@ struct BadLine {
 TEST(DesktopOptions, RefusedLinesSayWhatIsWrong) {
   const BadLine lines[] = {
       {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--frob\x1b[2J"}, "unknown option --frob\\x1b[2J"},
+      {{"--fps", "6\t0"}, "bad value for --fps: 6\\t0"},
       {{"--window"}, "--window needs WxH"},
       {{"--window", "1024"}, "bad value for --window: 1024 (expected WxH)"},
       {{"--window", "0x768"}, "bad value for --window: 0x768"},
@@ -111,6 +113,8 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
   const TempFolder folder("desktop-command-line");
   const auto badScript = folder.path() / "bad.txt";
   std::ofstream(badScript) << "wait 1\ntap 512\n";
+  const auto escapeScript = folder.path() / "escape.txt";
+  std::ofstream(escapeScript) << "\x1b]0;pwned\x07 1 2\n";
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -123,6 +127,10 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
       {{"--script", (folder.path() / "none.txt").string()}, 2, "cannot read the script"},
       {{"--script", folder.path().string()}, 2, "cannot read the script"},  // a folder
       {{"--script", badScript.string()}, 2, "script line 2"},
+      {{"--script", (folder.path() / "no\x1b[2J.txt").string()}, 2, "no\\x1b[2J.txt: "},
+      {{"--script", escapeScript.string()},
+       2,
+       "script line 1: unknown command \"\\x1b]0;pwned\\x07\""},
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
       {{"--version"}, 0, "detective " DETECTIVE_VERSION "\n"},
       {{"--start", "Nowhere"}, 2, "unknown screen \"Nowhere\"; known screens: "},

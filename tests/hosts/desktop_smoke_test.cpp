@@ -111,6 +111,16 @@ TEST(DesktopRunEnd, AScreenshotLaterThanTheRunIsReportedNotTaken) {
       << outcome.err;
 }
 
+TEST(DesktopRunEnd, HostLinesShowControlCharactersInWhatTheyQuoteEscaped) {
+  const engine::TempFolder folder("desktop-run-end");
+  const auto odd = folder.path() / "odd\n\x1b[2J.png";
+  const Outcome outcome = runDetective(scriptedRun(
+      folder.path(), "wait 60\n", {"--seconds", "0.5", "--screenshot-at", "2", odd.string()}));
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("odd\\n\\x1b[2J.png not taken")) << outcome.err;
+  EXPECT_FALSE(outcome.errHas("\x1b")) << "no raw escape reaches the terminal";
+}
+
 }  // namespace
 }  // namespace desktop_test
 

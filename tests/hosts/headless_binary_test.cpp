@@ -44,10 +44,31 @@ TEST(HeadlessBinary, VersionPrintsTheNameAndTheProjectVersion) {
 }
 
 TEST(HeadlessBinary, ABadScriptLineExitsNonZeroWithItsNumber) {
-  const HeadlessRun run = runHeadlessBinary("--script -", "wait 1\n# fine so far\ntap 512\n");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.err, "script line 3: tap takes 2 numbers, got 1\n");
-  EXPECT_TRUE(run.out.empty());
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait 1\n# fine so far\ntap 512\n", "script line 3: tap takes 2 numbers, got 1\n"},
+      {"tap 1e39 100\n", "script line 1: coordinates must be from -1000000 to 1000000\n"},
+      {"wait 1\n\x1b[2J\x1b[31mhello\n",
+       "script line 2: unknown command \"\\x1b[2J\\x1b[31mhello\"\n"},
+  };
+  for (const auto& [script, error] : cases) {
+    const HeadlessRun run = runHeadlessBinary("--script -", script);
+    EXPECT_EQ(run.exitCode, 2) << script;
+    EXPECT_EQ(run.err, error);
+    EXPECT_TRUE(run.out.empty()) << script;
+  }
+}
+
+TEST(HeadlessBinary, AScriptOfLongDragsRunsInTheMemoryOfItsLines) {
+  if (harness::kAddressSanitized) GTEST_SKIP() << "the sanitizer's shadow memory needs no cap";
+  // 25 KB of drags of 100000 steps each: played step by step, not expanded up front (5 GB).
+  std::string script;
+  for (int i = 0; i < 1000; ++i) script += "drag 0 0 1023 767 100000\n";
+  harness::HeadlessProgram capped;
+  capped.memoryCapMegabytes = 256;
+  const HeadlessRun run = runHeadlessBinary("--script - --seconds 2", script, capped);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out.back(), "2.000 quit");
 }
 
 TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {

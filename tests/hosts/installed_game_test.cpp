@@ -77,7 +77,10 @@ class InstalledGame : public ::testing::Test {
 
   fs::path prefix() const { return root_.path() / "prefix"; }
   harness::HeadlessProgram installedHeadless(const fs::path& at) const {
-    return {at / "bin" / "detective-headless", elsewhere_.path()};
+    harness::HeadlessProgram program;
+    program.file = at / "bin" / "detective-headless";
+    program.workingFolder = elsewhere_.path();
+    return program;
   }
 
   engine::TempFolder root_{"installed-game"};

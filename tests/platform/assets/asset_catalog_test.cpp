@@ -6,31 +6,13 @@
 
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
+#include "tests/game_support/png_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bigEndian(std::uint32_t v) {
-  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-          static_cast<char>(v)};
-}
-
-std::uint32_t crc32(const std::string& bytes) {
-  std::uint32_t crc = 0xffffffffu;
-  for (unsigned char c : bytes) {
-    crc ^= c;
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
-  }
-  return ~crc;
-}
-
-// The first 33 bytes of a PNG: signature and IHDR chunk with a correct checksum.
-std::string pngHeader(std::uint32_t width, std::uint32_t height, char depth = 8, char colour = 6) {
-  const std::string chunk =
-      "IHDR" + bigEndian(width) + bigEndian(height) + std::string{depth, colour, 0, 0, 0};
-  return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(crc32(chunk));
-}
+using game_support::pngHeader;
 
 TEST(PngHeader, ReadsTheSizeOfAValidHeaderOnly) {
   const std::string valid = pngHeader(1024, 386);
@@ -61,6 +43,26 @@ TEST(PngHeader, ReadsTheSizeOfAValidHeaderOnly) {
       {"unknown colour type", pngHeader(10, 10, 8, 5), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::readPngSize(c.bytes), c.size) << c.name;
+}
+
+TEST(PictureHeader, RefusesASideBeyondTheLargestPictureSide) {
+  struct Case {
+    std::string bytes;
+    std::optional<engine::Size> size;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {pngHeader(8192, 8192), engine::Size{8192, 8192}, ""},
+      {pngHeader(8193, 1), std::nullopt, "8193 x 1 pixels, more than 8192 a side"},
+      {pngHeader(1, 8193), std::nullopt, "1 x 8193 pixels, more than 8192 a side"},
+      {pngHeader(100000, 100000), std::nullopt, "100000 x 100000 pixels, more than 8192 a side"},
+      {"not a picture at all", std::nullopt, "not a PNG"},
+  };
+  for (const Case& c : cases) {
+    const engine::PictureHeader header = engine::checkPictureHeader(c.bytes);
+    EXPECT_EQ(header.size, c.size) << c.problem;
+    EXPECT_EQ(header.problem, c.problem);
+  }
 }
 
 TEST(AssetNames, OnlyPlainFileNamesArePlain) {
@@ -124,9 +126,10 @@ TEST_F(AssetCatalogTest, PictureSizesComeFromThePngHeader) {
 TEST_F(AssetCatalogTest, MissingAndBrokenPicturesGetThePlaceholderAndOneLineEach) {
   write(root_ / "Broken.png", "this is no picture");
   write(root_ / "Short.png", pngHeader(10, 10).substr(0, 20));
+  write(root_ / "Huge.png", pngHeader(100000, 100000) + "no pixels follow");
   auto assets = catalog();
   for (int round = 0; round < 3; ++round) {
-    for (const char* name : {"Missing.png", "Broken.png", "Short.png"}) {
+    for (const char* name : {"Missing.png", "Broken.png", "Short.png", "Huge.png"}) {
       EXPECT_EQ(assets.pictureSize(name), engine::AssetCatalog::kPlaceholderSize) << name;
       EXPECT_FALSE(assets.hasPicture(name)) << name;
     }
@@ -134,7 +137,9 @@ TEST_F(AssetCatalogTest, MissingAndBrokenPicturesGetThePlaceholderAndOneLineEach
   EXPECT_EQ(log_, (std::vector<std::string>{
                       "asset: missing picture \"Missing.png\", using a placeholder",
                       "asset: broken picture \"Broken.png\" (not a PNG), using a placeholder",
-                      "asset: broken picture \"Short.png\" (not a PNG), using a placeholder"}));
+                      "asset: broken picture \"Short.png\" (not a PNG), using a placeholder",
+                      "asset: broken picture \"Huge.png\" (100000 x 100000 pixels, more than "
+                      "8192 a side), using a placeholder"}));
 }
 
 TEST_F(AssetCatalogTest, FontsByFamilyWithTheFallbackForMissingOnes) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 #include "platform/engine/particles.h"
 #include "platform/files/whole_file.h"
@@ -75,10 +77,16 @@ TEST(ParticleDescriptionParsing, ReadsTheShippedHintDescription) {
   EXPECT_GT(d.maxParticles, 0);
 }
 
+// A description holding one number for one key, the rest left to the built-in look.
+std::string oneNumber(const std::string& key, const std::string& number) {
+  return "<plist><dict><key>" + key + "</key><real>" + number + "</real></dict></plist>";
+}
+
 TEST(ParticleDescriptionParsing, RefusesBrokenTextAndKeepsTheDescription) {
   struct Case {
     const char* what;
-    const char* text;
+    std::string text;
+    const char* named = "";  // what the error must name
   };
   const Case cases[] = {
       {"empty", ""},
@@ -88,6 +96,23 @@ TEST(ParticleDescriptionParsing, RefusesBrokenTextAndKeepsTheDescription) {
       {"unclosed value", "<dict><key>speed</key><real>3</dict>"},
       {"value where a key belongs", "<dict><real>3</real></dict>"},
       {"nested dict", "<dict><key>speed</key><dict></dict></dict>"},
+      // Numbers outside their key's range, which converting could overflow.
+      {"two billion particles", oneNumber("maxParticles", "2000000000"), "maxParticles"},
+      {"one particle over the cap", oneNumber("maxParticles", "5001"), "maxParticles"},
+      {"a negative count", oneNumber("maxParticles", "-1"), "maxParticles"},
+      {"a fractional count", oneNumber("maxParticles", "40.5"), "maxParticles"},
+      {"a count beyond an int", oneNumber("maxParticles", "4.7e39"), "maxParticles"},
+      {"beyond a float", oneNumber("speed", "4.7e39"), "speed"},
+      {"beyond a double, read as infinity", oneNumber("speed", "1e400"), "speed"},
+      {"infinity", oneNumber("duration", "inf"), "duration"},
+      {"minus infinity", oneNumber("angle", "-infinity"), "angle"},
+      {"not a number", oneNumber("gravityy", "nan"), "gravityy"},
+      {"a lifespan over a million seconds", oneNumber("particleLifespan", "1000001"),
+       "particleLifespan"},
+      {"a spread over a million units", oneNumber("sourcePositionVariancex", "-1e7"),
+       "sourcePositionVariancex"},
+      {"a colour over 1", oneNumber("startColorRed", "1.5"), "startColorRed"},
+      {"a colour below 0", oneNumber("finishColorAlpha", "-0.1"), "finishColorAlpha"},
   };
   for (const Case& c : cases) {
     ParticleDescription d;
@@ -95,8 +120,30 @@ TEST(ParticleDescriptionParsing, RefusesBrokenTextAndKeepsTheDescription) {
     std::string error;
     EXPECT_FALSE(engine::parseParticleDescription(c.text, d, &error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
     EXPECT_FLOAT_EQ(d.speed, 77) << c.what << ": a failed parse changes nothing";
   }
+}
+
+TEST(ParticleDescriptionParsing, TakesNumbersAtTheEdgesOfTheirRanges) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"maxParticles", "0"},  {"maxParticles", "5000"},  {"speed", "-1000000"},
+      {"gravityy", "1e6"},    {"duration", "-1"},        {"particleLifespan", "0"},
+      {"startColorRed", "0"}, {"finishColorAlpha", "1"},
+  };
+  for (const auto& [key, number] : cases) {
+    ParticleDescription d;
+    std::string error;
+    EXPECT_TRUE(engine::parseParticleDescription(oneNumber(key, number), d, &error))
+        << key << " " << number << ": " << error;
+  }
+}
+
+TEST(ParticleDescriptionParsing, QuotesWhatItRefusesWithControlCharactersEscaped) {
+  ParticleDescription d;
+  std::string error;
+  EXPECT_FALSE(engine::parseParticleDescription(oneNumber("speed\x1b[2J", "fa\nst"), d, &error));
+  EXPECT_EQ(error, "key \"speed\\x1b[2J\" has no number: \"fa\\nst\"");
 }
 
 class Particles : public EngineTest {
@@ -197,6 +244,44 @@ TEST_F(Particles, ABrokenDescriptionLogsOneLineAndUsesTheBuiltInLook) {
   EXPECT_FLOAT_EQ(system->description().speed, ParticleDescription{}.speed);
   ASSERT_EQ(logLines().size(), 1u);
   EXPECT_NE(logLines()[0].find("broken.plist"), std::string::npos);
+}
+
+TEST_F(Particles, AHugeParticleCountLogsOneLineAndUsesTheBuiltInLook) {
+  // 159 bytes that once asked for two billion particles at the first hint.
+  writeAsset("greedy.plist",
+             "<plist><dict><key>maxParticles</key><integer>2000000000</integer>"
+             "<key>particleLifespan</key><real>0.001</real><key>duration</key><real>-1</real>"
+             "</dict></plist>");
+  auto system = ParticleSystem::create("greedy.plist");
+  EXPECT_EQ(system->description().maxParticles, ParticleDescription{}.maxParticles);
+  EXPECT_FLOAT_EQ(system->description().lifespan, ParticleDescription{}.lifespan);
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_EQ(logLines()[0],
+            "particles: \"greedy.plist\" is not readable (key \"maxParticles\" is "
+            "\"2000000000\", not a whole number from 0 to 5000), using the built-in look");
+}
+
+TEST_F(Particles, ALongFrameEmitsNoMoreThanAFramesShare) {
+  ParticleDescription d = steady();
+  d.maxParticles = ParticleDescription::kMostParticles;
+  d.lifespan = 1;  // 5000 a second
+  ParticleSystem system(d);
+  system.advance(seconds(1));
+  EXPECT_EQ(system.particles().size(),
+            static_cast<std::size_t>(ParticleSystem::kMostEmittedPerFrame));
+}
+
+TEST_F(Particles, ASystemMadeInCodeHoldsNoMoreThanTheMostParticles) {
+  ParticleDescription d = steady();
+  d.maxParticles = 20000;  // past the parser's range check
+  d.lifespan = 100;
+  ParticleSystem system(d);
+  std::size_t most = 0;
+  for (int i = 0; i < 150; ++i) {
+    system.advance(seconds(1));
+    most = std::max(most, system.particles().size());
+  }
+  EXPECT_EQ(most, static_cast<std::size_t>(ParticleDescription::kMostParticles));
 }
 
 TEST_F(Particles, AReadableDescriptionShapesTheSystem) {

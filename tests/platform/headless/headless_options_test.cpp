@@ -41,6 +41,7 @@ TEST(HeadlessOptions, RefusesBadArgumentsWithAClearReason) {
   const Case cases[] = {
       {{}, "nothing to run: give --script FILE (or -) or --seconds S"},
       {{"--speed", "2"}, "unknown option \"--speed\""},
+      {{"--sp\x1b[2Jeed", "2"}, "unknown option \"--sp\\x1b[2Jeed\""},
       {{"--seconds"}, "--seconds needs a value"},
       {{"--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 1000000"},
       {{"--seconds", "soon"}, "--seconds needs a number of seconds from 0 to 1000000"},

@@ -89,12 +89,28 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
       {"back now\n", "script line 1: back takes 0 numbers, got 1"},
       {"tap 1 2\r\nTAP 1 2\r\n", "script line 2: unknown command \"TAP\""},
       {"tap 1 2 # fine\nwait 1 # fine\nquit 3\n", "script line 3: quit takes 0 numbers, got 1"},
+      // Coordinates beyond what a float holds once scaled to a window.
+      {"tap 1e39 100\n", "script line 1: coordinates must be from -1000000 to 1000000"},
+      {"down 0 -1000001\n", "script line 1: coordinates must be from -1000000 to 1000000"},
+      {"drag 0 0 10 4.7e39 5\n", "script line 1: coordinates must be from -1000000 to 1000000"},
+      {"drag -1e300 0 10 10\n", "script line 1: coordinates must be from -1000000 to 1000000"},
+      // What the line quotes shows its control characters escaped, never raw on the terminal.
+      {"\x1b[2Jjump 3 4\n", "script line 1: unknown command \"\\x1b[2Jjump\""},
+      {"tap 1\x07 2\n", "script line 1: \"1\\x07\" is not a number"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(engine::parseScript(c.text, &error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(ScriptParser, TakesCoordinatesUpToAMillionDesignUnitsOut) {
+  std::string error;
+  const auto commands = engine::parseScript("tap 1000000 -1000000\ndrag -1e6 0 0 1e6\n", &error);
+  ASSERT_TRUE(commands) << error;
+  EXPECT_EQ((*commands)[0].from, (engine::Point{1e6f, -1e6f}));
+  EXPECT_EQ((*commands)[1].to, (engine::Point{0, 1e6f}));
 }
 
 TEST(ScriptParser, ToleratesANullErrorPointer) {
