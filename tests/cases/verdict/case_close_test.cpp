@@ -33,12 +33,7 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
   tapSecondNext();
   EXPECT_EQ(urls(),
             table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{});
-  // A finished jigsaw has put the first Next back under the second one, and it still opens the
-  // line-up (with its click in cases 5 and 9) on the same touch.
-  const bool firstNextToo =
-      table.miniGame.kind == verdict::MiniGameKind::TargetJigsaw && table.firstNextHidesAndClicks;
-  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"),
-            (table.secondClickAfterUnlock ? 2 : 1) + (firstNextToo ? 1 : 0));
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.secondClickAfterUnlock ? 2 : 1);
   EXPECT_TRUE(scene->board().board->isVisible());
   EXPECT_TRUE(scene->board().finalScore->isVisible());
   if (scene->board().shareMenu) {
