@@ -134,6 +134,8 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   void clearLineUp();
   void openLineUp();
   void hideHud();
+  // Both Next buttons and the pause button out of play once the case is closed.
+  void parkNextAndPause();
   std::unique_ptr<engine::Scene> makeRetryScene() const;
 
   const verdict::VerdictTable& table_;

@@ -48,6 +48,34 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
   }
 }
 
+// Until the first star switches touch off, taps still reach the scene: the second Next and the
+// pause button must be out of reach, not only out of sight, or the case closes twice (a second ad
+// request, more clicks) or pauses over the board.
+TEST_P(CaseClose, ALaterTapOnANextOrThePauseButtonAnswersNothing) {
+  VerdictScene* scene = startInOrder();
+  tapSecondNext();
+  const std::vector<std::string> urlsOfTheClose = urls();
+  const std::vector<std::string> effectsOfTheClose = effectsPlayed();
+  const int flushesOfTheClose = storeFlushes();
+  for (engine::Point point : {verdict::kNextPoint, kit::kPauseButtonPoint}) {
+    frame();
+    tap(point);
+  }
+  ASSERT_TRUE(scene->isTouchEnabled()) << "the taps came after the first star";
+  EXPECT_EQ(urls(), urlsOfTheClose);
+  EXPECT_EQ(effectsPlayed(), effectsOfTheClose);
+  EXPECT_EQ(storeFlushes(), flushesOfTheClose);
+  EXPECT_FALSE(ctx().director().isPaused());
+  EXPECT_EQ(scene->pauseMenu, nullptr) << "a pause popup over the board";
+  for (const engine::Node* node :
+       kit::nodeList(scene->lineUp().firstNext, scene->lineUp().secondNext, scene->pauseButton)) {
+    EXPECT_TRUE(isParked(*node)) << node->describe();
+  }
+  if (scene->lineUp().beltIcon) {
+    EXPECT_FALSE(scene->lineUp().beltIcon->isVisible());
+  }
+}
+
 TEST_P(CaseClose, InOrderUnlocksTheNextCaseAndFlushes) {
   startInOrder();
   clearRecords();
