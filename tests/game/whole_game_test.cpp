@@ -80,6 +80,8 @@ TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMapAndCase
 
   // Nothing passed between the steps either: every scene the director ran is on the path.
   EXPECT_EQ(scenesEntered(), expectedPath);
+  // Case 1 played again kept the total that five stars in every case earned.
+  EXPECT_EQ(storeFileValues().value(settings_keys::kGetRewords, -1), 33);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WholeGame, ::testing::ValuesIn(kPlayWindows),
