@@ -7,6 +7,7 @@
 
 #include "app/settings_keys.h"
 #include "tests/game/game_player.h"
+#include "tests/game_support/effect_counts.h"
 #include "tests/game_support/play_windows.h"
 
 namespace game_test {
@@ -80,6 +81,8 @@ TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMapAndCase
 
   // Nothing passed between the steps either: every scene the director ran is on the path.
   EXPECT_EQ(scenesEntered(), expectedPath);
+  // No screen on the way stopped an effect it had never started.
+  EXPECT_EQ(game_support::stopsOfUnstartedEffects(audioCalls()), 0);
   // Case 1 played again kept the total that five stars in every case earned.
   EXPECT_EQ(storeFileValues().value(settings_keys::kGetRewords, -1), 33);
 }
