@@ -41,7 +41,8 @@ class MiniGameHost {
   // This case's row of the mini-game frame table.
   virtual const MiniGameFrame& frame() const = 0;
   // The mini-game is done: the first Next button comes to its point. Safe to call again (the
-  // jigsaw and the puzzle do, on later touches); once the line-up is open it does nothing.
+  // jigsaw and the puzzle do, on later touches); once the line-up is open it does nothing, which
+  // also covers a delayed solve that falls due then.
   virtual void placeFirstNext() = 0;
   // Whether the first Next has opened the line-up. From then on a completion changes nothing.
   virtual bool lineUpOpened() const = 0;
