@@ -21,7 +21,6 @@ void AppDelegate::enterBackground() {
   engine::Context& ctx = engine::context();
   if (!inBackground_) {
     inBackground_ = true;
-    resumeEngine_ = !ctx.director().isPaused();
     resumeMusic_ = ctx.audio().isBackgroundMusicPlaying();
   }
   ctx.director().pause();
@@ -33,7 +32,9 @@ void AppDelegate::enterForeground() {
   engine::Context& ctx = engine::context();
   if (!inBackground_) return;
   inBackground_ = false;
-  if (resumeEngine_) ctx.director().resume();
+  // A pause popup keeps the engine (and the music with it) paused until its own Resume.
+  if (runningScreenHoldsPause()) return;
+  ctx.director().resume();
   if (resumeMusic_) ctx.audio().resumeBackgroundMusic();
 }
 

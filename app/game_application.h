@@ -13,10 +13,10 @@ class AppDelegate : public engine::Application {
   void registerScreens(engine::ScreenRegistry& registry) override;
 
  private:
-  // What the background event found, so the foreground event restores only that: an engine the game
-  // had paused itself (pause popup) stays paused, music a case scene had stopped stays stopped.
+  // Whether the background event paused playing music, so the foreground event does not resume
+  // music a case scene had stopped. Whether the game itself holds a pause is asked at the
+  // foreground event, since a pause can come while the game is in the background.
   bool inBackground_ = false;
-  bool resumeEngine_ = false;
   bool resumeMusic_ = false;
 };
 

@@ -25,5 +25,8 @@ const FirstSceneEntry* firstScene(int caseNumber);
 // A new scene of the case's first scene, or none when the number is not a case.
 std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber);
 
+// Whether the running screen has paused the game itself (a case scene's pause popup is up).
+bool runningScreenHoldsPause();
+
 // Every screen by its class name, for a host's `--start NAME`.
 void registerGameScreens(engine::ScreenRegistry& registry);

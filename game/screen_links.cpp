@@ -8,7 +8,9 @@
 #include <string>
 
 #include "cases/search/crime_scenes.h"
+#include "kit/case_scene.h"
 #include "map/map_view.h"
+#include "platform/engine/context.h"
 #include "platform/host/screen_registry.h"
 #include "title/hello_world.h"
 
@@ -57,6 +59,17 @@ const FirstSceneEntry* firstScene(int caseNumber) {
 std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber) {
   const FirstSceneEntry* found = firstScene(caseNumber);
   return found ? found->make() : nullptr;
+}
+
+bool runningScreenHoldsPause() {
+  const engine::Scene* running = engine::context().director().runningScene();
+  if (!running) return false;
+  for (const auto& child : running->children()) {
+    if (const auto* caseScene = dynamic_cast<const Case_Scene*>(child.get())) {
+      return caseScene->pausePopupUp();
+    }
+  }
+  return false;
 }
 
 void registerGameScreens(engine::ScreenRegistry& registry) {

@@ -94,6 +94,8 @@ class Case_Scene : public kit::ScreenLayer {
   void runPauseStep();
   // Builds a new pause popup at these z values (the references below point at the newest one).
   void buildPausePopup(const PausePopupZ& z);
+  // From the pause step until Resume, Restart or Home: the popup holds the engine paused.
+  bool pausePopupUp() const { return pausePopupUp_; }
   // The zero-overlay rule's outcome: overlay shown, score label hidden, score 0.
   void showZeroOverlay();
   // Whether the window point lies in the play band.
@@ -181,4 +183,5 @@ class Case_Scene : public kit::ScreenLayer {
 
   KitConfig config_;
   std::vector<engine::ParticleSystem*> hintParticles_;
+  bool pausePopupUp_ = false;
 };

@@ -22,6 +22,7 @@ void Case_Scene::runPauseStep() {
   kit::playClick();
   beforePausePopup();
   buildPausePopup(config_.pauseZ);
+  pausePopupUp_ = true;
   // Only the popup's menu takes taps now.
   setTouchEnabled(false);
 }
@@ -52,6 +53,7 @@ void Case_Scene::buildPausePopup(const PausePopupZ& z) {
 void Case_Scene::clickedResumePopup(engine::MenuItem* /*sender*/) {
   engine::log("clicked Resume popup");
   if (config_.clicks.resume) kit::playClick();
+  pausePopupUp_ = false;
   engine::context().director().resume();
   // The popup's nodes stay in the layer; scale 0 takes them out of sight and out of play.
   for (engine::Node* node : kit::nodeList(pauseMenu, pauseBackdrop, pauseTitle, pausePanel)) {
@@ -64,12 +66,14 @@ void Case_Scene::restartgame(engine::MenuItem* /*sender*/) {
   if (config_.clicks.restart) kit::playClick();
   engine::log("game is restart");
   // Resumed first so that the cross-fade runs.
+  pausePopupUp_ = false;
   engine::Director& director = engine::context().director();
   director.resume();
   director.replaceSceneWithFade(makeSameScene(), kRestartFadeSeconds);
 }
 
 void Case_Scene::clickedHomePopup(engine::MenuItem* /*sender*/) {
+  pausePopupUp_ = false;
   engine::Director& director = engine::context().director();
   director.resume();
   if (config_.clicks.home) kit::playClick();

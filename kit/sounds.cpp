@@ -8,4 +8,8 @@ void playClick() {
   engine::context().audio().playEffect(kClickSound);
 }
 
+void stopStartedEffect(unsigned id) {
+  if (id != 0) engine::context().audio().stopEffect(id);
+}
+
 }  // namespace kit

@@ -2,6 +2,7 @@
 #include "kit/case_scene.h"
 #include "kit/number_text.h"
 #include "kit/officer_talk.h"
+#include "kit/sounds.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
 
@@ -32,5 +33,5 @@ void Case_Scene::Char_demo(float /*dt*/) {
 }
 
 void Case_Scene::stopTalkSound() {
-  engine::context().audio().stopEffect(talkSoundId);
+  kit::stopStartedEffect(talkSoundId);
 }

@@ -64,7 +64,7 @@ void Map_View::startTalkPart(int part) {
 }
 
 void Map_View::stopTalkSound(int part) {
-  engine::context().audio().stopEffect(talkSoundIds_[static_cast<std::size_t>(part)]);
+  kit::stopStartedEffect(talkSoundIds_[static_cast<std::size_t>(part)]);
 }
 
 void Map_View::talk_1(float) {

@@ -61,7 +61,7 @@ void SearchScene::Investigat_Body() {
   if (!investigatBodyOnce.claim()) return;
   setTouchEnabled(false);
   auto& audio = engine::context().audio();
-  if (table_.postmortemLoop) audio.stopEffect(sceneMusicId);
+  if (table_.postmortemLoop) kit::stopStartedEffect(sceneMusicId);
   kit::playClick();
   if (table_.postmortemLoop) postmortemId_ = audio.playEffect(kPostmortemSound, true);
   evidence_.shrinkAway();
@@ -79,7 +79,7 @@ void SearchScene::Go_to_second(float) {
 
 void SearchScene::Restart_Invest() {
   if (!leaveOnce_.claim()) return;
-  engine::context().audio().stopEffect(postmortemId_);
+  kit::stopStartedEffect(postmortemId_);
   kit::playClick();
   engine::log("game is restart");
   auto& director = engine::context().director();

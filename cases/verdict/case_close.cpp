@@ -47,6 +47,16 @@ void VerdictScene::closeCase() {
   Scorbord();
   schedule(&VerdictScene::mapview, table_.mapDelaySeconds);
   hideHud();
+  parkNextAndPause();
+}
+
+void VerdictScene::parkNextAndPause() {
+  // Hit tests ignore visibility, and touch stays on until the first star: hidden only, a second
+  // tap would close the case again or pause over the board.
+  const engine::Point park = designSpace().park();
+  for (engine::Node* node : kit::nodeList(lineUp_.firstNext, lineUp_.secondNext, pauseButton)) {
+    if (node) node->setPosition(park);
+  }
 }
 
 void VerdictScene::hideHud() {

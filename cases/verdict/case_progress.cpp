@@ -66,7 +66,9 @@ void applyRewardSteps(std::span<const RewardStep> steps, std::int32_t& first,
                       std::int32_t& second) {
   for (const RewardStep& step : steps) {
     if (step.test != Copy::None && copyOf(step.test, first, second) != step.equals) continue;
-    copyOf(step.target, first, second) = step.value;
+    std::int32_t& target = copyOf(step.target, first, second);
+    if (step.onlyRaises && target >= step.value) continue;
+    target = step.value;
   }
 }
 

@@ -151,6 +151,7 @@ void VerdictScene::clearLineUp() {
 }
 
 void VerdictScene::openLineUp() {
+  lineUpOpened_ = true;
   if (table_.firstNextHidesAndClicks) {
     lineUp_.firstNext->setVisible(false);
     kit::playClick();

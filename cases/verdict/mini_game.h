@@ -41,8 +41,11 @@ class MiniGameHost {
   // This case's row of the mini-game frame table.
   virtual const MiniGameFrame& frame() const = 0;
   // The mini-game is done: the first Next button comes to its point. Safe to call again (the
-  // jigsaw and the puzzle do, on later touches).
+  // jigsaw and the puzzle do, on later touches); once the line-up is open it does nothing, which
+  // also covers a delayed solve that falls due then.
   virtual void placeFirstNext() = 0;
+  // Whether the first Next has opened the line-up. From then on a completion changes nothing.
+  virtual bool lineUpOpened() const = 0;
   // Runs the scene's one-shot member callback NextScreen after `delaySeconds`, which calls
   // MiniGame::nextScreen() (the scan's 5.0 s, the puzzle's 0.5 s). Scheduling again restarts it.
   virtual void scheduleNextScreen(float delaySeconds) = 0;

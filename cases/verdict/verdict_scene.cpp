@@ -180,6 +180,9 @@ void VerdictScene::loadCompletionFlag() {
 }
 
 void VerdictScene::placeFirstNext() {
+  // A late call (a solve's delayed Next) must not bring it back under the second Next or over the
+  // wrong panel, where an unseen button would open the line-up again.
+  if (lineUpOpened_) return;
   lineUp_.firstNext->setPosition(at(verdict::kNextPoint));
 }
 

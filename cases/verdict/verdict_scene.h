@@ -77,8 +77,9 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   void mapview(float dt);
   void Share_call(engine::MenuItem* sender);
 
-  // The mini-game is done: the first Next button to (962, 63).
+  // The mini-game is done: the first Next button to (962, 63), unless the line-up is open.
   void placeFirstNext() override;
+  bool lineUpOpened() const override { return lineUpOpened_; }
 
   // What the scene is made of, for the mini-games and for tests.
   const verdict::VerdictTable& table() const { return table_; }
@@ -133,6 +134,8 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   void clearLineUp();
   void openLineUp();
   void hideHud();
+  // Both Next buttons and the pause button out of play once the case is closed.
+  void parkNextAndPause();
   std::unique_ptr<engine::Scene> makeRetryScene() const;
 
   const verdict::VerdictTable& table_;
@@ -143,4 +146,5 @@ class VerdictScene : public Case_Scene, private verdict::MiniGameHost {
   std::array<bool, 3> cluesTicked_{};
   int counter_ = 0;
   bool arrestMade_ = false;
+  bool lineUpOpened_ = false;
 };

@@ -24,12 +24,14 @@ enum class Retry : unsigned char { SecondScene, SameScene };
 enum class Copy : unsigned char { None, First, Second };
 
 // One step of the reward ladder: when `test` holds `equals` (always when test is None), `target`
-// becomes `value`. Steps run in order and each sees the writes of the ones before.
+// becomes `value`. Steps run in order and each sees the writes of the ones before. A step that
+// only raises leaves a target at or above `value` as it is, so a replay never costs rewards.
 struct RewardStep {
   Copy test = Copy::None;
   int equals = 0;
   Copy target = Copy::First;
   int value = 0;
+  bool onlyRaises = false;
 };
 
 // One rung (star 3 or star 5): its steps and how it logs the stored total.

@@ -56,6 +56,23 @@ TEST_F(ProbeTest, PausePopupKeepsTheEngineStoppedThroughForeground) {
   EXPECT_EQ(probe->elapsedSeconds, 2);
 }
 
+// On the desktop a click that refocuses the window can arrive before the focus event: the pause it
+// makes while the game is in the background must hold through the foreground event.
+TEST_F(ProbeTest, APauseMadeInTheBackgroundHoldsThroughForeground) {
+  ProbeScene* probe = runProbe();
+  advance(1.5);
+  AppDelegate app;
+  app.enterBackground();
+  tapPause();
+  app.enterForeground();
+  EXPECT_TRUE(ctx().director().isPaused());
+  advance(3);
+  EXPECT_EQ(probe->elapsedSeconds, 1) << "the clock ran under the popup";
+  tapItem(*probe->resumeItem);
+  advance(1);
+  EXPECT_EQ(probe->elapsedSeconds, 2);
+}
+
 TEST_F(ProbeTest, RepeatedBackgroundStillResumesAGameThatWasRunning) {
   runProbe();
   AppDelegate app;

@@ -156,22 +156,39 @@ class GamePlayer : public verdict_test::SolvesMiniGames<followup_test::FollowupT
     ASSERT_EQ(runningName(), thirdSceneName(n));
   }
 
-  // The mini-game, the first Next, the clues, the correct arrest, the second Next, and the fade
-  // back to the map.
-  void playThirdScene(int n) {
+  // The mini-game, the first Next, the clues and the correct arrest: the second Next waits.
+  void reachSecondNext(int n) {
     VerdictScene* third = running<VerdictScene>();
     ASSERT_NE(third, nullptr);
-    const verdict::VerdictTable& table = third->table();
     ASSERT_TRUE(solveMiniGame(*third)) << "case " << n << ": the mini-game was not solved";
     noteScene();
     tapDesignPoint(verdict::kNextPoint);
     for (engine::Point clue : verdict::kCluePoints) tapDesignPoint(clue);
-    tapDesignPoint(verdict_test::arrestPoint(table.culprit));
+    tapDesignPoint(verdict_test::arrestPoint(third->table().culprit));
     wait(0.6);  // the culprit walks to the centre before the second Next answers
+  }
+
+  // The second Next's tap, which shows the score board.
+  void tapSecondNext(int n) {
     tapDesignPoint(verdict::kNextPoint);
+    VerdictScene* third = running<VerdictScene>();
+    ASSERT_NE(third, nullptr);
     ASSERT_TRUE(third->board().board->isVisible()) << "case " << n << ": no score board";
-    wait(table.mapDelaySeconds + table.mapFadeSeconds + kSettle);
+  }
+
+  // From the score board, the fade back to the map.
+  void returnToMap(int n) {
+    VerdictScene* third = running<VerdictScene>();
+    ASSERT_NE(third, nullptr);
+    wait(third->table().mapDelaySeconds + third->table().mapFadeSeconds + kSettle);
     ASSERT_EQ(runningName(), "Map_View") << "case " << n << " did not return to the map";
+  }
+
+  // The whole third scene, from its mini-game to the map.
+  void playThirdScene(int n) {
+    ASSERT_NO_FATAL_FAILURE(reachSecondNext(n));
+    ASSERT_NO_FATAL_FAILURE(tapSecondNext(n));
+    ASSERT_NO_FATAL_FAILURE(returnToMap(n));
   }
 
   void playCase(int n) {

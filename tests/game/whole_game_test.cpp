@@ -4,28 +4,19 @@
 // open; after case 12 the map looks as on a first start, and case 1 played again opens case 2.
 
 #include <nlohmann/json.hpp>
-#include <ostream>
 
 #include "app/settings_keys.h"
 #include "tests/game/game_player.h"
+#include "tests/game_support/effect_counts.h"
+#include "tests/game_support/play_windows.h"
 
 namespace game_test {
 namespace {
 
-struct Window {
-  const char* name;
-  float width;
-  float height;
-};
+using game_support::kPlayWindows;
+using game_support::PlayWindow;
 
-void PrintTo(const Window& window, std::ostream* out) {
-  *out << window.name << " " << window.width << " x " << window.height;
-}
-
-// The design size, and a wide window on which every box and tap point must scale.
-constexpr Window kWindows[] = {{"Design", 1024, 768}, {"Wide", 1280, 720}};
-
-class WholeGame : public GamePlayer, public ::testing::WithParamInterface<Window> {
+class WholeGame : public GamePlayer, public ::testing::WithParamInterface<PlayWindow> {
  protected:
   void expectSavedProgress(int done) {
     const nlohmann::json values = storeFileValues();
@@ -90,10 +81,14 @@ TEST_P(WholeGame, FromTheTitleThroughEveryCaseInOrderBackToTheStartingMapAndCase
 
   // Nothing passed between the steps either: every scene the director ran is on the path.
   EXPECT_EQ(scenesEntered(), expectedPath);
+  // No screen on the way stopped an effect it had never started.
+  EXPECT_EQ(game_support::stopsOfUnstartedEffects(audioCalls()), 0);
+  // Case 1 played again kept the total that five stars in every case earned.
+  EXPECT_EQ(storeFileValues().value(settings_keys::kGetRewords, -1), 33);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WholeGame, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& param) {
+INSTANTIATE_TEST_SUITE_P(Windows, WholeGame, ::testing::ValuesIn(kPlayWindows),
+                         [](const ::testing::TestParamInfo<PlayWindow>& param) {
                            return std::string(param.param.name);
                          });
 

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/screen_links.h"
 #include "map_test_support.h"
+#include "tests/game_support/effect_counts.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST_F(BriefingTest, CasePlayStopsTheTalkAtOnceAndLaunchesAfterOneSecond) {
   clearRecords();
   pressCasePlay();
   EXPECT_EQ(activeEffects(kTalk), 0);
+  EXPECT_EQ(game_support::stopsOfUnstartedEffects(audioCalls()), 0) << "parts 2 and 3 never began";
   EXPECT_EQ(effectCount("other button.mp3"), 1);
   EXPECT_TRUE(map->isTouchEnabled());
   advanceTo(2.45);

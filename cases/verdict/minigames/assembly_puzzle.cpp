@@ -77,6 +77,8 @@ void AssemblyPuzzle::touchMoved() {
 }
 
 void AssemblyPuzzle::touchEnded() {
+  // Solved for good once the line-up is open, wherever a touch ends then.
+  if (host_.lineUpOpened()) return;
   if (solveTestHolds()) solve();
 }
 
@@ -91,8 +93,8 @@ bool AssemblyPuzzle::solveTestHolds() const {
   return false;
 }
 
-// Runs again on every later touch end that passes the test, in the line-up too: nothing changes
-// on screen and the first Next button is put at its point again.
+// Runs again on every later touch end that passes the test until the line-up opens: nothing
+// changes on screen and the first Next button is put at its point again.
 void AssemblyPuzzle::solve() {
   centre_->setScale(kSolvedCentreScale);
   for (std::size_t i = 0; i < pieces_.size(); ++i) {

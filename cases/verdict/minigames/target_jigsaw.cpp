@@ -59,7 +59,8 @@ void TargetJigsaw::touchMoved() {
 
 void TargetJigsaw::touchEnded() {
   for (std::size_t i = 0; i < pieces_.size(); ++i) judgeDrop(i);
-  if (allPlaced()) complete();
+  // In the line-up the parked pieces lie on their parked dots: placed, but no completion.
+  if (allPlaced() && !host_.lineUpOpened()) complete();
 }
 
 void TargetJigsaw::judgeDrop(std::size_t index) {

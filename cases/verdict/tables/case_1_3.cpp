@@ -4,10 +4,9 @@
 namespace verdict {
 namespace {
 
-constexpr RewardStep kStar3[] = {
-    {.test = Copy::None, .equals = 0, .target = Copy::First, .value = 2}};
-constexpr RewardStep kStar5[] = {
-    {.test = Copy::None, .equals = 0, .target = Copy::Second, .value = 3}};
+// The first case's steps start every ladder; a replay after later cases keeps their totals.
+constexpr RewardStep kStar3[] = {{.target = Copy::First, .value = 2, .onlyRaises = true}};
+constexpr RewardStep kStar5[] = {{.target = Copy::Second, .value = 3, .onlyRaises = true}};
 
 }  // namespace
 

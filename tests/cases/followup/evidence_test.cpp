@@ -120,6 +120,7 @@ TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
   clearRecords();
   tap(kActiveItem);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
+  EXPECT_EQ(game_support::stopsOfUnstartedEffects(audioCalls()), 0) << "no post-mortem loop here";
   EXPECT_TRUE(logged("game is restart"));
   // The third scene is made before the fade starts and ends this scene's loop with its own start.
   EXPECT_FALSE(isPlaying(music));
@@ -207,6 +208,7 @@ TEST_F(CaseNineInvestigation, NextComesAfterFiveSecondsAndFadesToTheThirdScene) 
   clearRecords();
   tap(kNextButton);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
+  EXPECT_EQ(game_support::stopsOfUnstartedEffects(audioCalls()), 0) << "no post-mortem loop here";
   EXPECT_TRUE(logged("game is restart"));
   advance(0.9);
   ASSERT_FALSE(sceneChanges().empty());

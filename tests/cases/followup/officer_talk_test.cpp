@@ -79,6 +79,14 @@ TEST_P(OfficerTalk, CasePlayInTheMiddleStopsTheSoundAtOnce) {
   EXPECT_EQ(playingLoops("Play area BG MUSIC.mp3"), 1);
 }
 
+TEST_P(OfficerTalk, CasePlayBeforeTheTalkStartsStopsNoSound) {
+  FollowupScene* scene = start();
+  ASSERT_LT(now() - entered_, 0.2);
+  pressCasePlay();
+  ASSERT_TRUE(scene->searchStarted());
+  EXPECT_EQ(game_support::stopsOfUnstartedEffects(audioCalls()), 0);
+}
+
 TEST_P(OfficerTalk, CasePlayAfterTheTalkFindsTheSoundStopped) {
   FollowupScene* scene = start();
   advanceTo(13);

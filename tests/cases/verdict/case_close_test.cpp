@@ -33,12 +33,7 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
   tapSecondNext();
   EXPECT_EQ(urls(),
             table.adHooks ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{});
-  // A finished jigsaw has put the first Next back under the second one, and it still opens the
-  // line-up (with its click in cases 5 and 9) on the same touch.
-  const bool firstNextToo =
-      table.miniGame.kind == verdict::MiniGameKind::TargetJigsaw && table.firstNextHidesAndClicks;
-  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"),
-            (table.secondClickAfterUnlock ? 2 : 1) + (firstNextToo ? 1 : 0));
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.secondClickAfterUnlock ? 2 : 1);
   EXPECT_TRUE(scene->board().board->isVisible());
   EXPECT_TRUE(scene->board().finalScore->isVisible());
   if (scene->board().shareMenu) {
@@ -50,6 +45,34 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
       scene->lineUp().firstNext, scene->lineUp().secondNext);
   for (engine::Node* node : hud) {
     EXPECT_FALSE(node->isVisible()) << node->describe();
+  }
+}
+
+// Until the first star switches touch off, taps still reach the scene: the second Next and the
+// pause button must be out of reach, not only out of sight, or the case closes twice (a second ad
+// request, more clicks) or pauses over the board.
+TEST_P(CaseClose, ALaterTapOnANextOrThePauseButtonAnswersNothing) {
+  VerdictScene* scene = startInOrder();
+  tapSecondNext();
+  const std::vector<std::string> urlsOfTheClose = urls();
+  const std::vector<std::string> effectsOfTheClose = effectsPlayed();
+  const int flushesOfTheClose = storeFlushes();
+  for (engine::Point point : {verdict::kNextPoint, kit::kPauseButtonPoint}) {
+    frame();
+    tap(point);
+  }
+  ASSERT_TRUE(scene->isTouchEnabled()) << "the taps came after the first star";
+  EXPECT_EQ(urls(), urlsOfTheClose);
+  EXPECT_EQ(effectsPlayed(), effectsOfTheClose);
+  EXPECT_EQ(storeFlushes(), flushesOfTheClose);
+  EXPECT_FALSE(ctx().director().isPaused());
+  EXPECT_EQ(scene->pauseMenu, nullptr) << "a pause popup over the board";
+  for (const engine::Node* node :
+       kit::nodeList(scene->lineUp().firstNext, scene->lineUp().secondNext, scene->pauseButton)) {
+    EXPECT_TRUE(isParked(*node)) << node->describe();
+  }
+  if (scene->lineUp().beltIcon) {
+    EXPECT_FALSE(scene->lineUp().beltIcon->isVisible());
   }
 }
 

@@ -135,13 +135,31 @@ TEST_P(LineUp, WrongArrestShowsTheWrongPanelAndSavesNothing) {
   }
 }
 
-TEST_P(LineUp, AFinishedJigsawBringsTheFirstNextBackAfterTheArrest) {
-  VerdictScene* scene = startCase(GetParam());
-  reachArrest();
-  tapArrest(scene->table().culprit);
-  const bool jigsaw = scene->table().miniGame.kind == verdict::MiniGameKind::TargetJigsaw;
-  EXPECT_EQ(isParked(*scene->lineUp().firstNext), !jigsaw);
-  EXPECT_FALSE(scene->lineUp().firstNext->isVisible());
+// Once the line-up is open no mini-game brings the first Next back: the jigsaw's parked pieces lie
+// on their parked dots, yet a touch end there is no completion. After a wrong arrest nothing
+// answers at its point (case 1 keeps its first Next where it stood).
+TEST_P(LineUp, TheFirstNextStaysOutOfReachAfterEitherArrest) {
+  for (bool correct : {true, false}) {
+    SCOPED_TRACE(correct ? "correct arrest" : "wrong arrest");
+    VerdictScene* scene = startCase(GetParam());
+    reachArrest();
+    const verdict::Side culprit = scene->table().culprit;
+    tapArrest(correct ? culprit : other(culprit));
+    drag(512, 560, 200, 400);
+    advance(0.6);
+    engine::Sprite* firstNext = scene->lineUp().firstNext;
+    if (GetParam() == 1 && !correct) {
+      expectAt(*firstNext, verdict::kNextPoint, "case 1's first Next");
+      continue;
+    }
+    EXPECT_TRUE(isParked(*firstNext));
+    EXPECT_FALSE(firstNext->isVisible());
+    if (correct) continue;
+    clearRecords();
+    tapFirstNext();
+    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(isParked(*scene->lineUp().clues[0])) << "the line-up opened again";
+  }
 }
 
 TEST_P(LineUp, TheFirstArrestEndsTheLineUp) {

@@ -2,18 +2,40 @@
 // scene's mini-game, line-up, correct arrest and board, and the fade back to the case map; and the
 // whole game, case 1 to case 12 in order through all 36 scenes, unlocking each next case.
 
+#include <tuple>
+
+#include "app/ad_hook.h"
+#include "kit/hud_layout.h"
 #include "tests/game/game_player.h"
+#include "tests/game_support/play_windows.h"
 
 namespace verdict_test {
 namespace {
 
+using game_support::PlayWindow;
+
 // Plays each scene as the whole-game tests do, started here without the map in front.
 class PlaysCases : public game_test::GamePlayer {};
 
-class Playthrough : public PlaysCases, public ::testing::WithParamInterface<int> {};
+class Playthrough : public PlaysCases,
+                    public ::testing::WithParamInterface<std::tuple<int, PlayWindow>> {
+ protected:
+  // What the second Next's tap asks for: the ad request in cases 1 to 10, and a click, with a
+  // second one after the unlock in cases 2, 3, 5, 6 and 7.
+  static std::vector<std::string> adRequestsAtTheClose(int n) {
+    return n <= 10 ? std::vector<std::string>{adUnitId()} : std::vector<std::string>{};
+  }
+  static int clicksAtTheClose(int n) {
+    for (int twice : {2, 3, 5, 6, 7}) {
+      if (n == twice) return 2;
+    }
+    return 1;
+  }
+};
 
 TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
-  const int n = GetParam();
+  const auto& [n, window] = GetParam();
+  useWindow(window.width, window.height);
   Current_Level_Int = n;
   Level = n - 1;
   ctx();
@@ -22,7 +44,24 @@ TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
   frame();
   ASSERT_NO_FATAL_FAILURE(playSecondScene(n));
   EXPECT_EQ(score, 100);
-  ASSERT_NO_FATAL_FAILURE(playThirdScene(n));
+  ASSERT_NO_FATAL_FAILURE(reachSecondNext(n));
+
+  clearRecords();
+  ASSERT_NO_FATAL_FAILURE(tapSecondNext(n));
+  EXPECT_EQ(urls(), adRequestsAtTheClose(n));
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), clicksAtTheClose(n));
+  // The case closes once: until the first star switches touch off, nothing answers where the
+  // Next buttons and the pause button stood.
+  for (engine::Point point : {verdict::kNextPoint, kit::kPauseButtonPoint, verdict::kNextPoint}) {
+    frame();
+    tapDesignPoint(point);
+  }
+  ASSERT_TRUE(running<VerdictScene>()->isTouchEnabled()) << "the taps came after the first star";
+  EXPECT_EQ(urls(), adRequestsAtTheClose(n));
+  EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), clicksAtTheClose(n));
+  EXPECT_FALSE(ctx().director().isPaused()) << "paused over the board";
+
+  ASSERT_NO_FATAL_FAILURE(returnToMap(n));
   EXPECT_EQ(Level, n);
   EXPECT_EQ(Current_Level_Int, n == 12 ? 1 : n + 1);
   EXPECT_EQ(star, 5);
@@ -31,7 +70,13 @@ TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
   EXPECT_EQ(scenesEntered(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCases, Playthrough, ::testing::Range(1, 13), caseName);
+INSTANTIATE_TEST_SUITE_P(AllCases, Playthrough,
+                         ::testing::Combine(::testing::Range(1, 13),
+                                            ::testing::ValuesIn(game_support::kPlayWindows)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, PlayWindow>>& param) {
+                           return "Case" + std::to_string(std::get<0>(param.param)) + "_" +
+                                  std::get<1>(param.param).name;
+                         });
 
 TEST_F(PlaysCases, TheWholeGameInOrderUnlocksEveryCaseAndReturnsToCaseOne) {
   ctx();

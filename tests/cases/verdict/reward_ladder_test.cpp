@@ -3,6 +3,7 @@
 
 #include "app/settings_keys.h"
 #include "cases/verdict/case_progress.h"
+#include "map/reward_gate.h"
 #include "platform/engine/context.h"
 #include "tests/cases/verdict/verdict_test_support.h"
 
@@ -38,8 +39,11 @@ TEST_P(RewardSteps, TurnTheTotalsAsTheLadderSays) {
 INSTANTIATE_TEST_SUITE_P(
     Ladder, RewardSteps,
     ::testing::Values(
-        // Case 1 sets its totals whatever they were.
-        LadderRow{1, 3, 17, 0, 2, 0}, LadderRow{1, 5, 17, 21, 17, 3},
+        // Case 1 raises a copy below its value to it (0 -> 2 at star 3, 0 -> 3 at star 5) and
+        // never lowers one that stands at or above it: a replay keeps what later cases earned.
+        LadderRow{1, 3, 0, 0, 2, 0}, LadderRow{1, 5, 2, 0, 2, 3}, LadderRow{1, 3, 1, 9, 2, 9},
+        LadderRow{1, 3, 2, 0, 2, 0}, LadderRow{1, 5, 0, 3, 0, 3}, LadderRow{1, 3, 17, 0, 17, 0},
+        LadderRow{1, 5, 17, 21, 17, 21},
         // Each step sees the one before it: case 2 turns 0 into 4, case 7 turns 15 into 21.
         LadderRow{2, 3, 0, 0, 4, 0}, LadderRow{7, 5, 0, 15, 0, 21}, LadderRow{4, 3, 6, 0, 8, 0},
         // Case 5 reaches copy 1 through copy 2.
@@ -86,6 +90,39 @@ TEST_F(RewardRungs, AnUnchangedTotalIsStillStoredAndFlushed) {
   verdict::runStar3Reward(verdict::verdictTable(7));
   EXPECT_EQ(storeFlushes(), 1);
   EXPECT_EQ(storeFileValues().value("get_Rewords", -1), 21);
+}
+
+// Case 1 played to its board through the scene: a first play earns 2 and then 3, a replay from a
+// higher total keeps it, whatever the stars, and the map's reward gate stays open.
+TEST_F(RewardRungs, ReplayingCaseOneNeverLowersTheTotal) {
+  struct Row {
+    int before;  // both copies, as a start loads them
+    int scoreCarried;
+    int keyAfter;
+    int copy1After;
+    int copy2After;
+  };
+  for (Row row : {Row{0, 100, 3, 2, 3}, Row{0, 60, 2, 2, 0}, Row{33, 100, 33, 33, 33},
+                  Row{33, 60, 33, 33, 33}}) {
+    SCOPED_TRACE("from " + std::to_string(row.before) + " with score " +
+                 std::to_string(row.scoreCarried));
+    resetGameState();
+    getRewords_1 = row.before;
+    getRewords_2 = row.before;
+    score = row.scoreCarried;
+    startCase(1);
+    reachCaseClose();
+    tap(verdict::kNextPoint);
+    advance(10.2);
+    EXPECT_EQ(ctx().store().getInt(settings_keys::kGetRewords), row.keyAfter);
+    EXPECT_EQ(getRewords_1, row.copy1After);
+    EXPECT_EQ(getRewords_2, row.copy2After);
+    if (row.before == 33) {
+      EXPECT_TRUE(decideGate(12, getRewords_1, getRewords_2).openCase) << "case 12 locked again";
+    }
+    runScene(engine::Scene::create("empty"));
+    frame();
+  }
 }
 
 // Every case played once in order within one run: the key after each case.

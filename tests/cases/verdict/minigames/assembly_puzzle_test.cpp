@@ -1,7 +1,8 @@
 // The assembly puzzle of cases 3 and 7, through the real third scenes: the centre object and the
 // pieces as built, arming on the first touch, selection (highest index wins, case 3 raises), drags
 // that leave pieces where they fall, the two solve rules, the first Next 0.5 s after the solve, the
-// solve running again later, and what the line-up leaves of the puzzle.
+// solve running again before the line-up but never in it, and what the line-up leaves of the
+// puzzle.
 
 #include <optional>
 #include <string>
@@ -200,13 +201,17 @@ TEST_P(WreckingToolPuzzleTest, ATouchOnPiecesOneAndFourSelectsFourAndDoesNotSolv
   EXPECT_TRUE(firstNextWaiting());
 }
 
-// As long as piece 1 stays selected every touch end solves again; in the line-up that brings the
-// first Next back 0.5 s after the arrest parked it. The tool goes with the background.
-TEST_P(WreckingToolPuzzleTest, TheSolveRunsAgainOnLaterTouchEndsInTheLineUp) {
+// Piece 1 stays selected, so before the line-up every touch end solves again; once the line-up is
+// open none does: no hidden piece is logged again and the first Next stays parked after the
+// arrest, also when a solve from just before the first Next tap was still on its way. The tool
+// goes with the background.
+TEST_P(WreckingToolPuzzleTest, NoSolveRunsOnceTheLineUpIsOpen) {
   const auto onOne = pointOn(1);
   ASSERT_TRUE(onOne);
   tap(*onOne);
   advance(0.6);
+  tap(*onOne);  // solves again: its Next is due 0.5 s later
+  frame();
   tap(kNextDesignPoint);
   frame();
   EXPECT_EQ(puzzle->centre()->position(), verdict::kMiniGameParkPoint);
@@ -214,11 +219,13 @@ TEST_P(WreckingToolPuzzleTest, TheSolveRunsAgainOnLaterTouchEndsInTheLineUp) {
     tap(clue);
     frame();
   }
+  clearRecords();
   tap(verdict::kLeftArrestPoint);  // case 7's culprit stands left
   frame();
   ASSERT_TRUE(current()->arrestMade());
   advance(0.6);
-  EXPECT_TRUE(firstNextPlaced());
+  EXPECT_FALSE(firstNextPlaced());
+  EXPECT_FALSE(logged("1")) << "piece 1 hidden again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Case7, WreckingToolPuzzleTest, ::testing::Values(7), caseName);
@@ -300,10 +307,10 @@ TEST_P(ReceiptPuzzleTest, TheSolvedReceiptStaysOverTheLineUp) {
             drawIndex(*current(), current()->lineUp().background));
 }
 
-// The doubled receipt stays in the middle of the line-up, so a touch ending on it solves again:
-// 0.5 s later the first Next is back, even after the arrest parked it. Hidden pieces are still
-// picked up where they lie.
-TEST_P(ReceiptPuzzleTest, TheSolveRunsAgainOnTheDoubledReceiptInTheLineUp) {
+// The doubled receipt stays in the middle of the line-up, yet a touch ending on it there solves
+// nothing: the first Next stays where the arrest parked it. Hidden pieces are still picked up where
+// they lie.
+TEST_P(ReceiptPuzzleTest, TheDoubledReceiptSolvesNothingInTheLineUp) {
   const auto bare = bareCentrePoint();
   const auto onOne = pointOn(1);
   ASSERT_TRUE(bare && onOne);
@@ -325,7 +332,7 @@ TEST_P(ReceiptPuzzleTest, TheSolveRunsAgainOnTheDoubledReceiptInTheLineUp) {
   ASSERT_TRUE(current()->arrestMade());
   EXPECT_FALSE(firstNextPlaced()) << "the arrest parks it";
   advance(0.6);
-  EXPECT_TRUE(firstNextPlaced());
+  EXPECT_FALSE(firstNextPlaced());
 }
 
 INSTANTIATE_TEST_SUITE_P(Case3, ReceiptPuzzleTest, ::testing::Values(3), caseName);

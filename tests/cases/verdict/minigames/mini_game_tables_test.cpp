@@ -136,6 +136,7 @@ class MismatchedHost : public verdict::MiniGameHost {
   Case_Scene& layer() override { std::abort(); }
   const verdict::MiniGameFrame& frame() const override { return frame_; }
   void placeFirstNext() override {}
+  bool lineUpOpened() const override { return false; }
   void scheduleNextScreen(float) override {}
   void playClick() override {}
 

@@ -1,7 +1,7 @@
 // The target jigsaw of cases 1, 5 and 9, played through the real third scenes: layout at creation,
 // the drag-and-drop path to completion, the first Next button, and the quirks players run into
 // (taps that place nothing, only a piece's own dot counts, placed pieces picked up again, drags
-// that start outside the play band, a grab during the glide home, completion rerunning in the
+// that start outside the play band, a grab during the glide home, and no completion in the
 // line-up).
 
 #include "cases/verdict/minigames/mini_game_tables.h"
@@ -260,14 +260,17 @@ TEST_P(TargetJigsawTest, OpeningTheLineUpParksEveryJigsawNode) {
   }
 }
 
-// Parked pieces lie on their parked dots, so every touch end completes again: the first Next comes
-// back to its point even after the arrest parked it.
-TEST_P(TargetJigsawTest, InTheLineUpEveryTouchEndCompletesAgain) {
+// Parked pieces lie on their parked dots, so every touch end in the line-up finds them all placed;
+// that is no completion: the first Next stays where the arrest parked it, and case 5's belt keeps
+// the look its own completion gave it.
+TEST_P(TargetJigsawTest, InTheLineUpATouchEndCompletesNothing) {
   placeAll();
   settle();
   openLineUp();
   arrestCulprit();
-  EXPECT_TRUE(firstNextPlaced()) << "the arrest's own touch end puts it back";
+  dragFromTo({512, 560}, {200, 400});
+  settle();
+  EXPECT_FALSE(firstNextPlaced());
   for (std::size_t i = 0; i < count(); ++i) EXPECT_TRUE(jigsaw->isPlaced(i));
   if (GetParam() == 5) {
     EXPECT_FALSE(jigsaw->outline()->isVisible());
