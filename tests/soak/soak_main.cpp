@@ -59,9 +59,9 @@ class ScreenSoak : public harness::GameTest {
     });
     longest = std::max(longest, stretch);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    std::cout << "soak " << screen_ << ": " << played << " events, " << changes
-              << " scene changes, longest stretch without one " << longest << " events, " << now()
-              << " s of game time in " << took.count() << " s" << std::endl;
+    std::cout << "soak " << screen_ << " (seed " << settings_.seed << "): " << played << " events, "
+              << changes << " scene changes, longest stretch without one " << longest << " events, "
+              << now() << " s of game time in " << took.count() << " s" << std::endl;
     EXPECT_EQ(played, settings_.events) << "seed " << settings_.seed << ", last events:\n"
                                         << monkey.recentEvents();
   }
@@ -110,12 +110,16 @@ int main(int argc, char** argv) {
 
   engine::ScreenRegistry screens;
   registerGameScreens(screens);
+  // Each screen gets its own seed (the given one plus its place in the list), so the screens are
+  // not all played with one stream of events. GoogleTest owns the fixture its factory returns.
+  std::uint64_t seed = settings.seed;
   for (const std::string& screen : screens.names()) {
+    const SoakSettings own{settings.events, seed++};
     ::testing::RegisterTest(
         "Soak", screen.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-        [screen, settings]() -> ::testing::Test* { return new ScreenSoak(screen, settings); });
+        [screen, own]() -> ::testing::Test* { return new ScreenSoak(screen, own); });
   }
-  std::cout << "soak: " << settings.events << " events a screen, seed " << settings.seed
+  std::cout << "soak: " << settings.events << " events a screen, seeds from " << settings.seed
             << std::endl;
   return RUN_ALL_TESTS();
 }
