@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/assets/picture_limits.h"
+#include "platform/assets/plain_name.h"
+#include "platform/log/visible_text.h"
 
 namespace assets {
 
@@ -52,12 +54,6 @@ inline bool parsePositive(std::string_view text, int& out) {
   return ec == std::errc() && ptr == end && out > 0 && out <= kMaxPictureSide;
 }
 
-// The asset catalog refuses names with a path separator or "..", so the manifest must too.
-inline bool isPlainFileName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos &&
-         name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
-}
-
 }  // namespace detail
 
 // Parses manifest text; `source` only labels error messages. Rejects malformed lines,
@@ -81,19 +77,20 @@ inline std::vector<ManifestEntry> parseManifest(std::istream& in, const std::str
     }
     ManifestEntry entry;
     entry.name = std::string(fields[0]);
-    if (!detail::isPlainFileName(entry.name))
-      fail("name \"" + entry.name + "\" is not a plain file name");
+    // The asset catalog would refuse to load any other name.
+    if (!engine::isPlainAssetName(entry.name))
+      fail("name " + engine::quotedText(entry.name) + " is not a plain file name");
     if (!detail::parsePositive(fields[1], entry.width)) {
-      fail("width \"" + std::string(fields[1]) + "\" is not an integer from 1 to " +
+      fail("width " + engine::quotedText(fields[1]) + " is not an integer from 1 to " +
            std::to_string(kMaxPictureSide));
     }
     if (!detail::parsePositive(fields[2], entry.height)) {
-      fail("height \"" + std::string(fields[2]) + "\" is not an integer from 1 to " +
+      fail("height " + engine::quotedText(fields[2]) + " is not an integer from 1 to " +
            std::to_string(kMaxPictureSide));
     }
     entry.role = std::string(fields[3]);
     if (entry.role.empty()) fail("role is empty");
-    if (!seen.insert(entry.name).second) fail("duplicate name \"" + entry.name + "\"");
+    if (!seen.insert(entry.name).second) fail("duplicate name " + engine::quotedText(entry.name));
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   dpkg-dev file desktop-file-utils
+  clang
 )
 
 missing=()

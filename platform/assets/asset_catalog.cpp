@@ -1,5 +1,6 @@
 #include "platform/assets/asset_catalog.h"
 
+#include "platform/assets/plain_name.h"
 #include "platform/files/whole_file.h"
 #include "platform/log/log.h"
 
@@ -15,9 +16,7 @@ AssetCatalog::AssetCatalog(std::filesystem::path root, const Logger& log)
     : root_(std::move(root)), log_(log) {}
 
 bool AssetCatalog::isPlainName(std::string_view name) {
-  if (name.empty() || name == ".") return false;
-  if (name.find("..") != std::string_view::npos) return false;
-  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return isPlainAssetName(name);
 }
 
 void AssetCatalog::reportOnce(const std::string& name, const std::string& message) const {

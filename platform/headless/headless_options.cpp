@@ -25,10 +25,13 @@ struct Flag {
   Apply apply;
 };
 
-// A flag whose value is kept as given (a path or a name).
+// A flag whose value is kept as given (a path or a name). An empty one is refused: an empty store
+// path would lose the progress without a word.
 template <auto Field>
-Apply keepText() {
-  return [](HeadlessOptions& options, const std::string& value) -> std::optional<std::string> {
+Apply keepText(const char* emptyError) {
+  return [emptyError](HeadlessOptions& options,
+                      const std::string& value) -> std::optional<std::string> {
+    if (value.empty()) return std::string(emptyError);
     options.*Field = value;
     return std::nullopt;
   };
@@ -44,11 +47,11 @@ const std::vector<Flag>& flags() {
          return std::nullopt;
        }},
       {"--assets", "DIR", "asset folder (default: the built asset pack)",
-       keepText<&HeadlessOptions::assets>()},
+       keepText<&HeadlessOptions::assets>("--assets needs a folder")},
       {"--store", "FILE", "settings file (default: a fresh temporary file)",
-       keepText<&HeadlessOptions::store>()},
+       keepText<&HeadlessOptions::store>("--store needs a file name")},
       {"--script", "FILE", "input script, - for standard input",
-       keepText<&HeadlessOptions::script>()},
+       keepText<&HeadlessOptions::script>("--script needs a file name, or - for standard input")},
       {"--seconds", "S", "run that long (with a script: at most that long)",
        [](HeadlessOptions& o, const std::string& v) -> std::optional<std::string> {
          auto s = parseSecondsText(v);
@@ -66,7 +69,7 @@ const std::vector<Flag>& flags() {
          return std::nullopt;
        }},
       {"--start", "NAME", "show that screen in place of the title at once",
-       keepText<&HeadlessOptions::start>()},
+       keepText<&HeadlessOptions::start>("--start needs a screen name")},
   };
   return table;
 }

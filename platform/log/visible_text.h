@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,10 +10,90 @@ namespace engine {
 // Text from outside (a script line, an option, a file name) made safe to show in a message: control
 // characters become visible escapes (\n, \t, \r, \x1b, ...), so a quoted input can neither break a
 // message into lines nor drive the terminal. Printable text, UTF-8 included, stays as it is; bytes
-// that are not UTF-8 are shown as \xHH.
-std::string visibleText(std::string_view text);
+// that are not UTF-8 are shown as \xHH. quotedText() gives the same in double quotes, as messages
+// quote a name or a word: "tap", "Map_View". Header-only, so the asset pack's tools can use it
+// without the engine.
 
-// The same in double quotes, as messages quote a name or a word: "tap", "Map_View".
-std::string quotedText(std::string_view text);
+namespace visible_text_detail {
+
+inline void appendByteEscape(std::string& out, unsigned char byte) {
+  constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
+                                      '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xf];
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text` and its code point, or 0
+// when the bytes there are not one.
+inline std::size_t utf8Sequence(std::string_view text, std::uint32_t& codePoint) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  std::uint32_t lowest = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2, lowest = 0x80, codePoint = lead & 0x1fu;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3, lowest = 0x800, codePoint = lead & 0x0fu;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4, lowest = 0x10000, codePoint = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xc0u) != 0x80u) return 0;
+    codePoint = (codePoint << 6) | (next & 0x3fu);
+  }
+  const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
+  if (codePoint < lowest || codePoint > 0x10ffff || surrogate) return 0;
+  return length;
+}
+
+}  // namespace visible_text_detail
+
+inline std::string visibleText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += text[i++];
+      continue;
+    }
+    switch (byte) {
+      case '\n':
+        out += "\\n", ++i;
+        continue;
+      case '\t':
+        out += "\\t", ++i;
+        continue;
+      case '\r':
+        out += "\\r", ++i;
+        continue;
+      default:
+        break;
+    }
+    std::uint32_t codePoint = 0;
+    const std::size_t length =
+        byte >= 0x80 ? visible_text_detail::utf8Sequence(text.substr(i), codePoint) : 0;
+    // The C1 controls (U+0080 to U+009F) steer terminals as the C0 ones do.
+    if (length > 0 && codePoint >= 0xa0) {
+      out.append(text.substr(i, length));
+      i += length;
+      continue;
+    }
+    const std::size_t shown = length > 0 ? length : 1;
+    for (std::size_t k = 0; k < shown; ++k)
+      visible_text_detail::appendByteEscape(out, static_cast<unsigned char>(text[i + k]));
+    i += shown;
+  }
+  return out;
+}
+
+inline std::string quotedText(std::string_view text) {
+  return "\"" + visibleText(text) + "\"";
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "platform/sdl/display.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/host_log.h"
+#include "platform/sdl/loaded_libraries.h"
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -130,6 +131,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
           display->rendererName() + " renderer");
 
   Sound sound = openSound();
+  keepLoadedLibrariesForLeakCheck();  // the drivers for video and sound are loaded by now
   ContextConfig config;
   config.windowSize = options.window;
   config.assetRoot = plan.assetRoot;

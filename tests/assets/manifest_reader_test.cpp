@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "manifest_reader.h"
 
@@ -34,7 +35,7 @@ TEST(ManifestReader, EmptyInputGivesNoEntries) {
 
 struct BadManifest {
   const char* what;
-  const char* text;
+  std::string_view text;  // may hold a NUL byte
   const char* messagePart;
 };
 
@@ -43,7 +44,7 @@ class ManifestReaderRejects : public ::testing::TestWithParam<BadManifest> {};
 TEST_P(ManifestReaderRejects, WithFileLineAndReason) {
   const BadManifest& bad = GetParam();
   try {
-    parse(std::string("# comment\nok.png\t10\t10\ticon\n") + bad.text);
+    parse(std::string("# comment\nok.png\t10\t10\ticon\n").append(bad.text));
     FAIL() << "accepted " << bad.what;
   } catch (const assets::ManifestError& e) {
     const std::string message = e.what();
@@ -66,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadManifest{"empty name", "\t10\t10\ticon\n", "plain file name"},
                       BadManifest{"path separator", "sub/a.png\t10\t10\ticon\n", "plain file name"},
                       BadManifest{"parent folder", "..a.png\t10\t10\ticon\n", "plain file name"},
+                      // Names the asset catalog would refuse to load.
+                      BadManifest{"the folder itself", ".\t10\t10\ticon\n", "plain file name"},
+                      BadManifest{"NUL byte", std::string_view("a\0.png\t10\t10\ticon\n", 19),
+                                  "name \"a\\x00.png\" is not a plain file name"},
+                      BadManifest{"terminal escape in a size", "a.png\t1\x1b[2J\t10\ticon\n",
+                                  "width \"1\\x1b[2J\" is not"},
                       BadManifest{"duplicate name", "ok.png\t20\t20\tobject\n", "duplicate"}),
     [](const ::testing::TestParamInfo<BadManifest>& testCase) {
       std::string name = testCase.param.what;

@@ -50,6 +50,11 @@ TEST(HeadlessOptions, RefusesBadArgumentsWithAClearReason) {
       {{"--window", "10x20x30"}, "--window needs WxH with positive whole numbers, e.g. 1024x768"},
       {{"--fps", "0", "--seconds", "1"}, "--fps needs a whole number from 1 to 1000"},
       {{"--fps", "29.97"}, "--fps needs a whole number from 1 to 1000"},
+      // An empty path would send the progress nowhere without a word.
+      {{"--store", "", "--seconds", "1"}, "--store needs a file name"},
+      {{"--script", ""}, "--script needs a file name, or - for standard input"},
+      {{"--assets", "", "--seconds", "1"}, "--assets needs a folder"},
+      {{"--start", "", "--seconds", "1"}, "--start needs a screen name"},
   };
   for (const Case& c : cases) {
     std::string error;
