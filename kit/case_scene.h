@@ -27,7 +27,8 @@
 // What every case scene shares besides the screen frame: HUD, sound toggle, scene music, shutter,
 // banners, pause popup, clock, wrong panel, find reward and miss penalty, hints and the officer
 // talk. Families call the building steps from their creation steps and the kit operations from
-// their touch judges; the operations named like the game's callbacks are those callbacks.
+// their touch judges; the operations named like the game's callbacks are those callbacks. Each part
+// keeps its own nodes: a family asks a part (hud.hide(), wrongPanel.show()) and never moves them.
 class Case_Scene : public kit::ScreenLayer {
  public:
   using KitConfig = kit::KitConfig;
@@ -97,7 +98,7 @@ class Case_Scene : public kit::ScreenLayer {
   // The pause step: ad hook (when configured), engine pause, click, beforePausePopup(), the popup,
   // layer touch off.
   void runPauseStep();
-  // Builds a new pause popup at these z values (the references below point at the newest one).
+  // Builds a new pause popup at these z values (pausePopup reads the newest one).
   void buildPausePopup(const PausePopupZ& z);
   // From the pause step until Resume, Restart or Home: the popup holds the engine paused.
   bool pausePopupUp() const { return pausePopupUp_; }
