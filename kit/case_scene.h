@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "kit/banners.h"
+#include "kit/clock.h"
 #include "kit/design_space.h"
 #include "kit/hint_entry.h"
+#include "kit/hud.h"
 #include "kit/hud_layout.h"
 #include "kit/kit_config.h"
-#include "kit/once.h"
+#include "kit/officer_talk.h"
+#include "kit/pause_popup.h"
 #include "kit/screen_layer.h"
 #include "kit/shutter.h"
+#include "kit/sound_toggle.h"
+#include "kit/wrong_panel.h"
 #include "platform/engine/label.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/particles.h"
@@ -22,7 +27,8 @@
 // What every case scene shares besides the screen frame: HUD, sound toggle, scene music, shutter,
 // banners, pause popup, clock, wrong panel, find reward and miss penalty, hints and the officer
 // talk. Families call the building steps from their creation steps and the kit operations from
-// their touch judges; the operations named like the game's callbacks are those callbacks.
+// their touch judges; the operations named like the game's callbacks are those callbacks. Each part
+// keeps its own nodes: a family asks a part (hud.hide(), wrongPanel.show()) and never moves them.
 class Case_Scene : public kit::ScreenLayer {
  public:
   using KitConfig = kit::KitConfig;
@@ -71,14 +77,14 @@ class Case_Scene : public kit::ScreenLayer {
   void buildHudBars();
   // The pause button and the labels (clock, score, zero overlay, hint count).
   void buildHudControls();
-  // Sets hintCountLabel to hintCount.
+  // Shows hintCount on the HUD.
   void showHintCount();
   // Sound toggle at (45, 625), z 10, showing `sound`; sets the effects volume from it.
   void buildSoundToggle(bool visible = true);
   // Wrong panel pictures parked at the park position (menu button in the searches, plain sprite in
   // the third scenes).
   void buildParkedWrongPanel();
-  // Schedules timer every 1.0 s (elapsedSeconds counts from where it stands) / cancels it.
+  // Schedules timer every 1.0 s (the clock counts from where it stands) / cancels it.
   void startClock();
   void stopClock();
   // The character sprite of the officer talk ("Char_1.png", hidden, (670, 620), z 12).
@@ -92,7 +98,7 @@ class Case_Scene : public kit::ScreenLayer {
   // The pause step: ad hook (when configured), engine pause, click, beforePausePopup(), the popup,
   // layer touch off.
   void runPauseStep();
-  // Builds a new pause popup at these z values (the references below point at the newest one).
+  // Builds a new pause popup at these z values (pausePopup reads the newest one).
   void buildPausePopup(const PausePopupZ& z);
   // From the pause step until Resume, Restart or Home: the popup holds the engine paused.
   bool pausePopupUp() const { return pausePopupUp_; }
@@ -111,60 +117,20 @@ class Case_Scene : public kit::ScreenLayer {
   // Every hint particle made so far, oldest first.
   const std::vector<engine::ParticleSystem*>& hintParticles() const { return hintParticles_; }
 
-  // HUD.
-  engine::Label* timerLabel = nullptr;
-  engine::Label* scoreLabel = nullptr;
-  engine::Label* zeroOverlay = nullptr;
-  engine::Label* hintCountLabel = nullptr;
-  int hintCount = 0;  // the scene's copy of HINTS, taken by the creation step
-  engine::MenuItem* soundItem = nullptr;
-  engine::Menu* soundMenu = nullptr;
-  unsigned sceneMusicId = 0;
-  engine::Sprite* topBar = nullptr;       // "Top_Panal.png"
-  engine::Sprite* clockIcon = nullptr;    // "Time-Icon.png"
-  engine::Sprite* clockFrame = nullptr;   // "Small_panal.png"
-  engine::Sprite* bottomBar = nullptr;    // "Bottom-Panel.png"
-  engine::Sprite* scoreIcon = nullptr;    // "Points.png"
-  engine::Sprite* scoreFrame = nullptr;   // "Small_panal.png"
-  engine::Sprite* soundFrame = nullptr;   // "Small_panal.png"
-  engine::Sprite* objectBox = nullptr;    // "Box.png"
-  engine::Sprite* hintButton = nullptr;   // "Hint-Button.png"
-  engine::Sprite* pauseButton = nullptr;  // "Pause_Button.png"
+  // The scene's parts. Families and tests use their verbs and read accessors; the nodes stay
+  // inside the parts.
+  kit::Hud hud;
+  kit::SoundToggle soundToggle;
+  kit::PausePopup pausePopup;
+  kit::Clock clock;
+  kit::WrongPanel wrongPanel;
+  kit::OfficerTalk officerTalk;
 
-  // Shutter and banners.
-  engine::Sprite* shutterDown = nullptr;
-  engine::Sprite* shutterUp = nullptr;
-  engine::Sprite* shutterWait = nullptr;
-  engine::Sprite* banner1 = nullptr;
-  engine::Sprite* banner2 = nullptr;
-
-  // Clock.
-  int elapsedSeconds = 0;
-
-  // Wrong panel.
-  engine::Sprite* wrongBackdrop = nullptr;      // "Wrong_Bg.png"
-  engine::Sprite* wrongPanel = nullptr;         // "Wrong_Panal.png"
-  engine::Sprite* wrongCaption = nullptr;       // "Wrong_Type.png"
-  engine::MenuItem* wrongButton = nullptr;      // "Wrong_Button.png", searches
-  engine::Menu* wrongMenu = nullptr;            // searches
-  engine::Sprite* wrongButtonSprite = nullptr;  // "Wrong_Button.png", third scenes
-
-  // Newest pause popup.
-  engine::Sprite* pauseBackdrop = nullptr;  // "Tra_Bg.png"
-  engine::Sprite* pausePanel = nullptr;     // "Pause_Panal.png"
-  engine::Sprite* pauseTitle = nullptr;     // "Pause_Title.png"
-  engine::MenuItem* resumeItem = nullptr;
-  engine::MenuItem* restartItem = nullptr;
-  engine::MenuItem* homeItem = nullptr;
-  engine::Menu* pauseMenu = nullptr;
-
-  // Officer talk.
-  engine::Sprite* talkCharacter = nullptr;
-  unsigned talkSoundId = 0;
-
-  // Steps that must run at most once per scene, whatever asks for them again.
-  kit::RunOnce levelCompletedOnce;
-  kit::RunOnce investigatBodyOnce;
+  // The shutter and banners built by openShutter() and showBanners() (null until then).
+  const kit::ShutterPanels& shutter() const { return shutter_; }
+  const kit::Banners& banners() const { return banners_; }
+  // The scene music's effect id (0 until startSceneMusic()).
+  unsigned sceneMusicId() const { return sceneMusicId_; }
 
  protected:
   // The hint order of the running search: ten entries, first-tier objects of slots 1 to 5, then the
@@ -173,15 +139,19 @@ class Case_Scene : public kit::ScreenLayer {
   // Runs inside the pause step right before the popup is built (the third scenes shrink their wrong
   // panel here).
   virtual void beforePausePopup() {}
+  // Stops the scene music's loop.
+  void stopSceneMusic();
+
+  int hintCount = 0;  // the scene's copy of HINTS, taken by the creation step
+
   // A "+10" or "-5" float at the touch point that rises 50 design units in 0.5 s, then vanishes.
   void showScoreFloat(const char* text, engine::Color3 colour);
 
  private:
-  // addDesignLabel() at a window point.
-  engine::Label* addScaledLabel(const std::string& text, const std::string& font, float size,
-                                engine::Color3 colour, engine::Point windowPoint, int z = 0);
-
   KitConfig config_;
+  kit::ShutterPanels shutter_;
+  kit::Banners banners_;
+  unsigned sceneMusicId_ = 0;
   std::vector<engine::ParticleSystem*> hintParticles_;
   bool pausePopupUp_ = false;
 };

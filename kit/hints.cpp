@@ -4,7 +4,6 @@
 #include "app/game_state.h"
 #include "app/settings_keys.h"
 #include "kit/case_scene.h"
-#include "kit/number_text.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
 
@@ -29,7 +28,7 @@ void Case_Scene::getHint() {
 
 void Case_Scene::showHint() {
   engine::log("not buy hints");
-  if (hintCountLabel) hintCountLabel->setString(kit::numberText(HINTS));
+  hud.showHintCount(HINTS);
   kit::playClick();
   const std::vector<HintEntry> order = hintOrder();
   for (std::size_t index = 0; index < order.size(); ++index) {

@@ -1,106 +1,103 @@
-// HUD, sound toggle, scene music, shutter and banners of the case scenes.
+#include "kit/hud.h"
+
 #include <string>
 
-#include "kit/case_scene.h"
 #include "kit/colours.h"
+#include "kit/design_label.h"
+#include "kit/design_sprite.h"
+#include "kit/hud_layout.h"
+#include "kit/node_list.h"
 #include "kit/number_text.h"
-#include "kit/sound_setting.h"
-#include "kit/sounds.h"
-#include "platform/engine/context.h"
+
+namespace kit {
 
 namespace {
-
-// The case scenes' toggle sets the effects volume only; the title's sets the music's too.
-constexpr kit::SoundToggleLook kSoundToggle{kit::SoundReach::EffectsOnly, "Level_Sound.png",
-                                            "Level_Mute.png"};
 
 constexpr float kClockFontSize = 23;
 constexpr float kHudFontSize = 25;
 
 // The first and second scenes are searches: they have an object box, hints and the zero overlay.
-bool hasSearchParts(const kit::KitConfig& config) {
-  return config.family != kit::SceneFamily::Verdict;
+bool hasSearchParts(const KitConfig& config) {
+  return config.family != SceneFamily::Verdict;
 }
 
 }  // namespace
 
-void Case_Scene::startSceneMusic() {
-  engine::AudioEngine& audio = engine::context().audio();
-  // A reloaded scene must never keep the loop of the copy it replaces.
-  audio.stopBackgroundMusic();
-  audio.stopAllEffects();
-  sceneMusicId = audio.playEffect(kit::kSceneMusic, true);
-}
-
-void Case_Scene::openShutter(ShutterTimes times) {
-  const kit::DesignSpace space = designSpace();
-  const kit::ShutterPanels panels = kit::buildShutter(*this, space, kit::ShutterStart::Closed);
-  shutterDown = panels.down;
-  shutterUp = panels.up;
-  shutterWait = panels.wait;
-  kit::openShutter(panels, space, times);
-}
-
-void Case_Scene::showBanners() {
-  const kit::Banners banners = kit::showCaseBanners(*this, designSpace());
-  banner1 = banners.first;
-  banner2 = banners.second;
-}
-
-void Case_Scene::buildHud() {
-  buildHudBars();
-  buildHudControls();
-}
-
-void Case_Scene::buildHudBars() {
-  const kit::HudStyle& hud = config_.hud;
+void Hud::buildBars(engine::Node& layer, const DesignSpace& space, const KitConfig& config) {
+  const HudStyle& hud = config.hud;
   const int z = hud.nodeZ;
-  topBar = addDesignSprite("Top_Panal.png", {512, 625}, z);
-  clockIcon = addDesignSprite("Time-Icon.png", {451, 625}, z);
-  clockFrame = addDesignSprite("Small_panal.png", {511, 625}, z);
-  bottomBar = addDesignSprite("Bottom-Panel.png", {510, hud.bottomBarY}, z);
-  scoreIcon = addDesignSprite("Points.png", {865, 625}, z);
-  scoreFrame = addDesignSprite("Small_panal.png", {970, 625}, z);
-  soundFrame = addDesignSprite("Small_panal.png", {48, 625}, z);
-  if (hasSearchParts(config_)) {
-    objectBox = addDesignSprite("Box.png", {512, 57}, hud.boxZ);
-    hintButton = addDesignSprite("Hint-Button.png", kit::kHintButtonPoint, z);
+  auto add = [&](const char* picture, engine::Point design, int atZ) {
+    return addDesignSprite(layer, space, picture, design, atZ);
+  };
+  topBar_ = add("Top_Panal.png", {512, 625}, z);
+  clockIcon_ = add("Time-Icon.png", {451, 625}, z);
+  clockFrame_ = add("Small_panal.png", {511, 625}, z);
+  bottomBar_ = add("Bottom-Panel.png", {510, hud.bottomBarY}, z);
+  scoreIcon_ = add("Points.png", {865, 625}, z);
+  scoreFrame_ = add("Small_panal.png", {970, 625}, z);
+  soundFrame_ = add("Small_panal.png", {48, 625}, z);
+  if (hasSearchParts(config)) {
+    objectBox_ = add("Box.png", {512, 57}, hud.boxZ);
+    hintButton_ = add("Hint-Button.png", kHintButtonPoint, z);
   }
 }
 
-void Case_Scene::buildHudControls() {
-  const kit::HudStyle& hud = config_.hud;
+void Hud::buildControls(engine::Node& layer, const DesignSpace& space, const KitConfig& config) {
+  const HudStyle& hud = config.hud;
   const std::string font(hud.font);
   const int z = hud.nodeZ;
-  pauseButton = addDesignSprite("Pause_Button.png", kit::kPauseButtonPoint, z);
-  timerLabel = addDesignLabel("00:00", font, kClockFontSize, kit::kWhite, {510, 625}, z);
-  scoreLabel = addDesignLabel("0", font, kHudFontSize, kit::kWhite, kit::kScoreLabelPoint, z);
-  if (hasSearchParts(config_)) {
-    zeroOverlay = addDesignLabel("0", font, kHudFontSize, kit::kWhite, kit::kScoreLabelPoint,
-                                 hud.zeroOverlayZ);
-    zeroOverlay->setVisible(false);
-    hintCountLabel = addDesignLabel(" ", font, kHudFontSize, kit::kBlue, {947, 82}, z);
+  auto label = [&](const char* text, engine::Color3 colour, engine::Point design, int atZ) {
+    return addDesignLabel(layer, space, text, font, kHudFontSize, colour, design, atZ);
+  };
+  pauseButton_ = addDesignSprite(layer, space, "Pause_Button.png", kPauseButtonPoint, z);
+  timerLabel_ = addDesignLabel(layer, space, "00:00", font, kClockFontSize, kWhite, {510, 625}, z);
+  scoreLabel_ = label("0", kWhite, kScoreLabelPoint, z);
+  if (hasSearchParts(config)) {
+    zeroOverlay_ = label("0", kWhite, kScoreLabelPoint, hud.zeroOverlayZ);
+    zeroOverlay_->setVisible(false);
+    hintCountLabel_ = label(" ", kBlue, {947, 82}, z);
   }
 }
 
-void Case_Scene::showHintCount() {
-  if (hintCountLabel) hintCountLabel->setString(kit::numberText(hintCount));
+void Hud::showClock(int elapsedSeconds) {
+  if (timerLabel_) timerLabel_->setString(clockText(elapsedSeconds));
 }
 
-void Case_Scene::buildSoundToggle(bool visible) {
-  auto item = engine::MenuItem::create(kSoundToggle.onPicture, kSoundToggle.onPicture,
-                                       [this](engine::MenuItem* sender) { SoundOnOff(sender); });
-  // Scaled by the x scale both ways so the button keeps its proportions on any window.
-  item->setScale(scaleX);
-  auto menu = engine::Menu::create();
-  menu->setPosition(at(kit::kSoundMenuPoint));
-  menu->setVisible(visible);
-  soundItem = menu->addItem(std::move(item));
-  soundMenu = addChild(std::move(menu), kit::kSoundMenuZ);
-
-  kit::showSoundSetting(kSoundToggle, soundItem);
+void Hud::showScore(int score) {
+  if (scoreLabel_) scoreLabel_->setString(numberText(score));
 }
 
-void Case_Scene::SoundOnOff(engine::MenuItem* /*sender*/) {
-  kit::flipSound(kSoundToggle, soundItem);
+void Hud::showHintCount(int hints) {
+  if (hintCountLabel_) hintCountLabel_->setString(numberText(hints));
 }
+
+void Hud::showZeroOverlay() {
+  if (zeroOverlay_) zeroOverlay_->setVisible(true);
+  if (scoreLabel_) scoreLabel_->setVisible(false);
+}
+
+void Hud::hideZeroOverlay() {
+  if (zeroOverlay_) zeroOverlay_->setVisible(false);
+  if (scoreLabel_) scoreLabel_->setVisible(true);
+}
+
+void Hud::hide() {
+  for (engine::Node* node :
+       nodeList(topBar_, clockIcon_, clockFrame_, scoreFrame_, soundFrame_, bottomBar_, scoreIcon_,
+                pauseButton_, timerLabel_, scoreLabel_)) {
+    if (node) node->setVisible(false);
+  }
+}
+
+void Hud::parkBottomBar(const DesignSpace& space) {
+  for (engine::Node* node :
+       nodeList(objectBox_, pauseButton_, bottomBar_, hintButton_, hintCountLabel_)) {
+    if (node) node->setPosition(space.park());
+  }
+}
+
+void Hud::parkPauseButton(const DesignSpace& space) {
+  if (pauseButton_) pauseButton_->setPosition(space.park());
+}
+
+}  // namespace kit

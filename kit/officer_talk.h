@@ -1,6 +1,9 @@
 #pragma once
 
+#include "kit/design_space.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/node.h"
+#include "platform/engine/sprite.h"
 
 namespace kit {
 
@@ -16,5 +19,26 @@ inline constexpr const char* kTalkSound = "alphabet.mp3";
 inline constexpr const char* kTalkFramePrefix = "Char_";
 inline constexpr engine::Point kTalkCharacterPoint{670, 620};
 inline constexpr int kTalkCharacterZ = 12;
+
+// The officer of the talk and the talk's sound. The scene schedules the talk's start and the
+// sound's stop; this part shows and animates the officer and plays and stops the sound.
+class OfficerTalk {
+ public:
+  // The character sprite ("Char_1.png", hidden, (670, 620), z 12).
+  void buildCharacter(engine::Node& layer, const DesignSpace& space);
+  // The officer appears and talks through the frames.
+  void appear();
+  // The talk sound, looping until stopSound().
+  void startSound();
+  void stopSound();
+  void hideCharacter();
+
+  const engine::Sprite* character() const { return character_; }
+  unsigned soundId() const { return soundId_; }
+
+ private:
+  engine::Sprite* character_ = nullptr;
+  unsigned soundId_ = 0;
+};
 
 }  // namespace kit

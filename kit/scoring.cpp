@@ -2,7 +2,7 @@
 #include "app/game_state.h"
 #include "kit/case_scene.h"
 #include "kit/colours.h"
-#include "kit/number_text.h"
+#include "kit/design_label.h"
 #include "kit/sounds.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
@@ -22,18 +22,17 @@ constexpr float kFloatSeconds = 0.5f;
 
 void Case_Scene::isScore() {
   score = saturatingAdd(score, kFindPoints);
-  if (zeroOverlay) zeroOverlay->setVisible(false);
-  if (scoreLabel) scoreLabel->setVisible(true);
+  hud.hideZeroOverlay();
   engine::context().audio().playEffect(kit::kFindSound);
   showScoreFloat("+10", kit::kYellow);
-  if (scoreLabel) scoreLabel->setString(kit::numberText(score));
+  hud.showScore(score);
   engine::log("%d", score);
 }
 
 void Case_Scene::negativeScore() {
   score = saturatingAdd(score, -kMissPoints);
   // A miss under the zero overlay changes only the hidden label: the player still reads "0".
-  if (scoreLabel) scoreLabel->setString(kit::numberText(score));
+  hud.showScore(score);
   engine::log("=====%d", score);
   engine::context().audio().playEffect(kit::kMissSound);
   if (score == kWrongPanelScore) rong_panal();
@@ -44,13 +43,13 @@ void Case_Scene::Bg_Touch_method() {
 }
 
 void Case_Scene::showZeroOverlay() {
-  if (zeroOverlay) zeroOverlay->setVisible(true);
-  if (scoreLabel) scoreLabel->setVisible(false);
+  hud.showZeroOverlay();
   score = 0;
 }
 
 void Case_Scene::showScoreFloat(const char* text, engine::Color3 colour) {
-  engine::Label* label = addScaledLabel(text, kFloatFont, kFloatFontSize, colour, touchPoint);
+  engine::Label* label = kit::addScaledLabel(*this, designSpace(), text, kFloatFont, kFloatFontSize,
+                                             colour, touchPoint);
   const engine::Point top{touchPoint.x, touchPoint.y + kFloatRise * scaleY};
   label->runAction(
       engine::Sequence::of(engine::MoveTo::create(kFloatSeconds, top), engine::FadeOut::create(0)));

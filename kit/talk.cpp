@@ -1,15 +1,9 @@
-// The second scenes' officer talk.
+// The second scenes' officer talk: its start and its sound's stop.
 #include "kit/case_scene.h"
-#include "kit/number_text.h"
 #include "kit/officer_talk.h"
-#include "kit/sounds.h"
-#include "platform/engine/actions.h"
-#include "platform/engine/context.h"
 
 void Case_Scene::buildTalkCharacter() {
-  talkCharacter = addDesignSprite(kit::numberedPicture(kit::kTalkFramePrefix, 1),
-                                  kit::kTalkCharacterPoint, kit::kTalkCharacterZ);
-  talkCharacter->setVisible(false);
+  officerTalk.buildCharacter(*this, designSpace());
 }
 
 void Case_Scene::startOfficerTalk() {
@@ -17,14 +11,9 @@ void Case_Scene::startOfficerTalk() {
 }
 
 void Case_Scene::talk_1(float /*dt*/) {
-  if (talkCharacter) {
-    talkCharacter->setVisible(true);
-    talkCharacter->runAction(
-        engine::Animate::create(kit::numberedPictures(kit::kTalkFramePrefix, kit::kTalkFrameCount),
-                                kit::kTalkFrameSeconds));
-  }
+  officerTalk.appear();
   schedule(&Case_Scene::Char_demo, kit::kTalkSoundSeconds);
-  talkSoundId = engine::context().audio().playEffect(kit::kTalkSound, true);
+  officerTalk.startSound();
   unschedule(&Case_Scene::talk_1);
 }
 
@@ -33,5 +22,5 @@ void Case_Scene::Char_demo(float /*dt*/) {
 }
 
 void Case_Scene::stopTalkSound() {
-  kit::stopStartedEffect(talkSoundId);
+  officerTalk.stopSound();
 }

@@ -16,8 +16,8 @@ void FollowupScene::startSearch() {
   setTouchEnabled(true);
   talkBar_->setVisible(false);
   briefingMenu_->setVisible(false);
-  talkCharacter->setVisible(false);
-  soundMenu->setVisible(true);
+  officerTalk.hideCharacter();
+  soundToggle.show();
   stopTalkSound();
 
   buildOpening();
@@ -30,7 +30,7 @@ void FollowupScene::startSearch() {
     buildOverlay();
   }
   buildHud();
-  // elapsedSeconds is still 0 from creation: the briefing's time does not count.
+  // The clock is still at 0 from creation: the briefing's time does not count.
   startClock();
   showHintCount();
   resolveChains();

@@ -3,7 +3,6 @@
 
 #include "app/ad_hook.h"
 #include "cases/search/search_scene.h"
-#include "kit/node_list.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
 #include "platform/log/log.h"
@@ -17,7 +16,7 @@ constexpr float kNextButtonDelaySeconds = 5.0f;
 
 void SearchScene::searchWon() {
   if (table_.winDelaySeconds > 0) {
-    // Taps in the last second ask again; the popup still opens once (levelCompletedOnce).
+    // Taps in the last second ask again; the popup still opens once (levelCompletedOnce_).
     scheduleOnce(&SearchScene::levelCompleted, table_.winDelaySeconds);
   } else {
     levelCompleted(0);
@@ -25,7 +24,7 @@ void SearchScene::searchWon() {
 }
 
 void SearchScene::levelCompleted(float) {
-  if (!levelCompletedOnce.claim()) return;
+  if (!levelCompletedOnce_.claim()) return;
   if (table_.adHookOnEvidence) callAdHook();
   setTouchEnabled(false);
   if (table_.clickOnEvidence) kit::playClick();
@@ -42,11 +41,7 @@ void SearchScene::levelCompleted(float) {
 }
 
 void SearchScene::parkBottomBar() {
-  const engine::Point park = designSpace().park();
-  for (engine::Node* node :
-       kit::nodeList(objectBox, pauseButton, bottomBar, hintButton, hintCountLabel)) {
-    if (node) node->setPosition(park);
-  }
+  hud.parkBottomBar(designSpace());
 }
 
 void SearchScene::leaveEvidence() {
@@ -58,10 +53,10 @@ void SearchScene::leaveEvidence() {
 }
 
 void SearchScene::Investigat_Body() {
-  if (!investigatBodyOnce.claim()) return;
+  if (!investigatBodyOnce_.claim()) return;
   setTouchEnabled(false);
   auto& audio = engine::context().audio();
-  if (table_.postmortemLoop) kit::stopStartedEffect(sceneMusicId);
+  if (table_.postmortemLoop) stopSceneMusic();
   kit::playClick();
   if (table_.postmortemLoop) postmortemId_ = audio.playEffect(kPostmortemSound, true);
   evidence_.shrinkAway();

@@ -85,7 +85,7 @@ bool SearchScene::init() {
 void SearchScene::resetSearchState() {
   chains_.reset();
   score = 0;
-  elapsedSeconds = 0;
+  clock.reset();
   negativecount = 0;
 }
 
@@ -154,8 +154,8 @@ void SearchScene::addRows(engine::Node& parent, std::span<const search::Row> row
 void SearchScene::resolveChains() {
   search::JudgeBoard board;
   board.space = designSpace();
-  board.hintButton = hintButton;
-  board.pauseButton = pauseButton;
+  board.hintButton = hud.hintButton();
+  board.pauseButton = hud.pauseButton();
   for (std::size_t slot = 0; slot < chainTable_.size(); ++slot) {
     const search::ChainSlot& names = chainTable_[slot];
     search::ChainSprites& sprites = board.slots[slot];

@@ -16,6 +16,7 @@
 #include "cases/search/search_judge.h"
 #include "cases/search/search_table.h"
 #include "kit/case_scene.h"
+#include "kit/once.h"
 
 class SearchScene : public Case_Scene, private search::JudgeHooks {
  public:
@@ -104,5 +105,8 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
   search::InvestigationScreen investigation_;
   engine::MenuItem* nextButton_ = nullptr;
   unsigned postmortemId_ = 0;
+  // Steps that must run at most once per scene, whatever asks for them again.
+  kit::RunOnce levelCompletedOnce_;
+  kit::RunOnce investigatBodyOnce_;
   kit::RunOnce leaveOnce_;
 };

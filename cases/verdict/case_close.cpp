@@ -54,16 +54,15 @@ void VerdictScene::parkNextAndPause() {
   // Hit tests ignore visibility, and touch stays on until the first star: hidden only, a second
   // tap would close the case again or pause over the board.
   const engine::Point park = designSpace().park();
-  for (engine::Node* node : kit::nodeList(lineUp_.firstNext, lineUp_.secondNext, pauseButton)) {
+  for (engine::Node* node : kit::nodeList(lineUp_.firstNext, lineUp_.secondNext)) {
     if (node) node->setPosition(park);
   }
+  hud.parkPauseButton(designSpace());
 }
 
 void VerdictScene::hideHud() {
-  const auto hud =
-      kit::nodeList(topBar, clockIcon, clockFrame, scoreFrame, soundFrame, bottomBar, scoreIcon,
-                    pauseButton, timerLabel, scoreLabel, lineUp_.firstNext, lineUp_.secondNext);
-  for (engine::Node* node : hud) {
+  hud.hide();
+  for (engine::Node* node : kit::nodeList(lineUp_.firstNext, lineUp_.secondNext)) {
     if (node) node->setVisible(false);
   }
 }

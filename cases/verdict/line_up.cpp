@@ -11,7 +11,6 @@
 #include "cases/verdict/verdict_scene.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
-#include "kit/wrong_panel_layout.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/context.h"
 
@@ -28,7 +27,7 @@ bool VerdictScene::hit(const engine::Node* node) const {
 void VerdictScene::touchesBegan(const engine::TouchSet& touches) {
   touchPoint = kit::captureTouch(touches);
   // Every test runs on every touch, in this order; several can fire on one.
-  if (hit(wrongButtonSprite)) retry();
+  if (hit(wrongPanel.buttonSprite())) retry();
   if (hit(lineUp_.secondNext)) closeCase();
   for (std::size_t i = 0; i < lineUp_.clues.size(); ++i) {
     if (hit(lineUp_.clues[i])) tickClue(i);
@@ -38,7 +37,7 @@ void VerdictScene::touchesBegan(const engine::TouchSet& touches) {
   if (hit(lineUp_.rightArrest)) arrest(verdict::Side::Right);
   if (hit(lineUp_.leftArrest)) arrest(verdict::Side::Left);
   if (hit(lineUp_.firstNext)) openLineUp();
-  if (hit(pauseButton)) runPauseStep();
+  if (hit(hud.pauseButton())) runPauseStep();
   if (inPlayBand(touchPoint)) game().lastInTouch();
 }
 
@@ -97,9 +96,7 @@ void VerdictScene::correctArrest(verdict::Side side) {
   if (table_.clickOnCorrectArrest) kit::playClick();
 
   takeSuspect(side, table_.moveOnCorrectArrest);
-  for (engine::Sprite* node : {wrongBackdrop, wrongPanel, wrongCaption, wrongButtonSprite}) {
-    node->setScale(0);
-  }
+  wrongPanel.shrink();
   lineUp_.secondNext->setPosition(at(verdict::kNextPoint));
   lineUp_.firstNext->setPosition(designSpace().park());
   lineUp_.firstNext->setVisible(false);
@@ -110,10 +107,7 @@ void VerdictScene::correctArrest(verdict::Side side) {
 
 void VerdictScene::wrongArrest(verdict::Side side) {
   if (table_.clickOnWrongArrest) kit::playClick();
-  for (engine::Sprite* picture : {wrongBackdrop, wrongPanel, wrongCaption}) {
-    picture->setPosition(at(kit::kWrongPanelShown));
-  }
-  wrongButtonSprite->setPosition(at(kit::kWrongButtonShown));
+  wrongPanel.show(designSpace());
 
   takeSuspect(side, true);
   if (lineUp_.beltIcon) lineUp_.beltIcon->setScale(0);
@@ -168,5 +162,5 @@ void VerdictScene::openLineUp() {
 }
 
 void VerdictScene::beforePausePopup() {
-  for (engine::Sprite* picture : {wrongBackdrop, wrongPanel, wrongCaption}) picture->setScale(0);
+  wrongPanel.shrinkPictures();
 }

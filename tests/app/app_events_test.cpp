@@ -30,14 +30,14 @@ TEST_F(ProbeTest, CaseSceneLosesItsLoopButResumesAfterForeground) {
   AppDelegate app;
   app.enterBackground();
   EXPECT_TRUE(ctx().director().isPaused());
-  EXPECT_FALSE(effectActive(ctx(), probe->sceneMusicId));
+  EXPECT_FALSE(effectActive(ctx(), probe->sceneMusicId()));
   app.enterForeground();
   EXPECT_FALSE(ctx().director().isPaused());
-  EXPECT_FALSE(effectActive(ctx(), probe->sceneMusicId));
+  EXPECT_FALSE(effectActive(ctx(), probe->sceneMusicId()));
   // The music the case scene had stopped stays stopped.
   EXPECT_FALSE(ctx().audio().isBackgroundMusicPlaying());
   advance(1.05);
-  EXPECT_EQ(probe->elapsedSeconds, 1);
+  EXPECT_EQ(probe->clock.seconds(), 1);
 }
 
 TEST_F(ProbeTest, PausePopupKeepsTheEngineStoppedThroughForeground) {
@@ -49,11 +49,11 @@ TEST_F(ProbeTest, PausePopupKeepsTheEngineStoppedThroughForeground) {
   app.enterForeground();
   EXPECT_TRUE(ctx().director().isPaused());
   advance(3);
-  EXPECT_EQ(probe->elapsedSeconds, 1);
-  tapItem(*probe->resumeItem);
+  EXPECT_EQ(probe->clock.seconds(), 1);
+  tapItem(*probe->pausePopup.resumeItem());
   EXPECT_FALSE(ctx().director().isPaused());
   advance(1);
-  EXPECT_EQ(probe->elapsedSeconds, 2);
+  EXPECT_EQ(probe->clock.seconds(), 2);
 }
 
 // On the desktop a click that refocuses the window can arrive before the focus event: the pause it
@@ -67,10 +67,10 @@ TEST_F(ProbeTest, APauseMadeInTheBackgroundHoldsThroughForeground) {
   app.enterForeground();
   EXPECT_TRUE(ctx().director().isPaused());
   advance(3);
-  EXPECT_EQ(probe->elapsedSeconds, 1) << "the clock ran under the popup";
-  tapItem(*probe->resumeItem);
+  EXPECT_EQ(probe->clock.seconds(), 1) << "the clock ran under the popup";
+  tapItem(*probe->pausePopup.resumeItem());
   advance(1);
-  EXPECT_EQ(probe->elapsedSeconds, 2);
+  EXPECT_EQ(probe->clock.seconds(), 2);
 }
 
 TEST_F(ProbeTest, RepeatedBackgroundStillResumesAGameThatWasRunning) {

@@ -16,11 +16,11 @@ class Clock : public ProbeTest {
     return runProbe();
   }
   bool wrongPanelShown(const ProbeScene& probe) {
-    return designPosition(*probe.wrongPanel) == engine::Point{512, 384};
+    return designPosition(*probe.wrongPanel.panel()) == engine::Point{512, 384};
   }
   // Runs the clock to just past `seconds` (the clock started with the scene).
   void runClockTo(ProbeScene& probe, int seconds) {
-    while (probe.elapsedSeconds < seconds) frame();
+    while (probe.clock.seconds() < seconds) frame();
   }
 };
 
@@ -40,15 +40,15 @@ TEST_P(ClockLimit, BringsUpTheWrongPanelOnItsTick) {
   ProbeScene* probe = probeWithLimit(c.limit, true);
   clearRecords();
   runClockTo(*probe, c.limit - 1);
-  EXPECT_EQ(probe->timerLabel->string(), c.before);
+  EXPECT_EQ(probe->hud.timerLabel()->string(), c.before);
   EXPECT_FALSE(wrongPanelShown(*probe));
   EXPECT_TRUE(probe->isTouchEnabled());
   runClockTo(*probe, c.limit);
-  EXPECT_EQ(probe->timerLabel->string(), c.at);
+  EXPECT_EQ(probe->hud.timerLabel()->string(), c.at);
   EXPECT_TRUE(wrongPanelShown(*probe));
-  EXPECT_EQ(designPosition(*probe->wrongBackdrop), (engine::Point{512, 384}));
-  EXPECT_EQ(designPosition(*probe->wrongCaption), (engine::Point{512, 384}));
-  EXPECT_EQ(designPosition(*probe->wrongButton), (engine::Point{512, 300}));
+  EXPECT_EQ(designPosition(*probe->wrongPanel.backdrop()), (engine::Point{512, 384}));
+  EXPECT_EQ(designPosition(*probe->wrongPanel.caption()), (engine::Point{512, 384}));
+  EXPECT_EQ(designPosition(*probe->wrongPanel.button()), (engine::Point{512, 300}));
   EXPECT_FALSE(probe->isTouchEnabled());
   EXPECT_EQ(urls(), std::vector<std::string>{adUnitId()});
   // The clock counts on and the limit never fires again.
@@ -66,23 +66,23 @@ INSTANTIATE_TEST_SUITE_P(Limits, ClockLimit,
 
 TEST_F(Clock, WithoutLimitMinutesWrapAfterAnHour) {
   ProbeScene* probe = probeWithLimit(0, false);
-  probe->elapsedSeconds = 3598;
+  probe->clock.reset(3598);
   runClockTo(*probe, 3599);
-  EXPECT_EQ(probe->timerLabel->string(), "59:59");
+  EXPECT_EQ(probe->hud.timerLabel()->string(), "59:59");
   runClockTo(*probe, 3600);
-  EXPECT_EQ(probe->timerLabel->string(), "00:00");
+  EXPECT_EQ(probe->hud.timerLabel()->string(), "00:00");
   EXPECT_FALSE(wrongPanelShown(*probe));
 }
 
 TEST_F(Clock, TicksExactlyEverySecondFromTheStart) {
   ProbeScene* probe = probeWithLimit(0, false);
   advance(0.95);
-  EXPECT_EQ(probe->elapsedSeconds, 0);
+  EXPECT_EQ(probe->clock.seconds(), 0);
   advance(0.1);
-  EXPECT_EQ(probe->elapsedSeconds, 1);
+  EXPECT_EQ(probe->clock.seconds(), 1);
   probe->stopClock();
   advance(3);
-  EXPECT_EQ(probe->elapsedSeconds, 1);
+  EXPECT_EQ(probe->clock.seconds(), 1);
 }
 
 TEST_F(Clock, ScorePanelThenLimitRunsTheWrongPanelTwice) {
@@ -100,9 +100,9 @@ TEST_F(Clock, ScorePanelThenLimitRunsTheWrongPanelTwice) {
 
 TEST_F(Clock, WrongPanelButtonRestartsTheSceneAndNothingElseTakesTaps) {
   ProbeScene* probe = probeWithLimit(60, false);
-  EXPECT_EQ(designPosition(*probe->wrongPanel), (engine::Point{10000, 10000}));
-  EXPECT_EQ(probe->wrongMenu->zOrder(), 1000);
-  EXPECT_EQ(probe->wrongPanel->zOrder(), 100);
+  EXPECT_EQ(designPosition(*probe->wrongPanel.panel()), (engine::Point{10000, 10000}));
+  EXPECT_EQ(probe->wrongPanel.menu()->zOrder(), 1000);
+  EXPECT_EQ(probe->wrongPanel.panel()->zOrder(), 100);
   probe->rong_panal();
   const int before = score;
   tapObject(*probe, 0);
@@ -119,10 +119,10 @@ TEST_F(Clock, WrongPanelButtonRestartsTheSceneAndNothingElseTakesTaps) {
 TEST_F(Clock, ThirdScenesParkAPlainButtonSprite) {
   probeOptions().config.family = kit::SceneFamily::Verdict;
   ProbeScene* probe = runProbe();
-  EXPECT_EQ(probe->wrongMenu, nullptr);
-  ASSERT_NE(probe->wrongButtonSprite, nullptr);
-  EXPECT_EQ(probe->wrongButtonSprite->zOrder(), 100);
-  EXPECT_EQ(designPosition(*probe->wrongButtonSprite), (engine::Point{10000, 10000}));
+  EXPECT_EQ(probe->wrongPanel.menu(), nullptr);
+  ASSERT_NE(probe->wrongPanel.buttonSprite(), nullptr);
+  EXPECT_EQ(probe->wrongPanel.buttonSprite()->zOrder(), 100);
+  EXPECT_EQ(designPosition(*probe->wrongPanel.buttonSprite()), (engine::Point{10000, 10000}));
 }
 
 }  // namespace

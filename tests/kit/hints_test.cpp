@@ -29,7 +29,7 @@ TEST_F(Hints, EmptyStockChangesNothing) {
   EXPECT_EQ(logLines(), (std::vector<std::string>{"not buy hints", "no hint available"}));
   EXPECT_TRUE(effectsPlayed().empty());
   EXPECT_TRUE(probe->hintParticles().empty());
-  EXPECT_EQ(probe->hintCountLabel->string(), "0");
+  EXPECT_EQ(probe->hud.hintCountLabel()->string(), "0");
   EXPECT_EQ(storeFlushes(), 0);
 }
 
@@ -39,7 +39,7 @@ TEST_F(Hints, LastHintIsSpentPersistedAndPointsAtTheFirstUnfoundObject) {
   clearRecords();
   touchDown(961, 64);
   EXPECT_EQ(HINTS, 0);
-  EXPECT_EQ(probe->hintCountLabel->string(), "0");
+  EXPECT_EQ(probe->hud.hintCountLabel()->string(), "0");
   EXPECT_EQ(storeFlushes(), 1);
   EXPECT_EQ(storedHints(), 0);
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
@@ -94,7 +94,7 @@ TEST_F(Hints, AllFoundSpendsTheHintButShowsNoParticle) {
   clearRecords();
   tapHint();
   EXPECT_EQ(HINTS, 4);
-  EXPECT_EQ(probe->hintCountLabel->string(), "4");
+  EXPECT_EQ(probe->hud.hintCountLabel()->string(), "4");
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
   EXPECT_TRUE(logged("no hint"));
   EXPECT_TRUE(probe->hintParticles().empty());
@@ -103,10 +103,10 @@ TEST_F(Hints, AllFoundSpendsTheHintButShowsNoParticle) {
 TEST_F(Hints, HugeStockFormatsAndCountsDownWithoutOverflow) {
   HINTS = INT32_MAX;
   ProbeScene* probe = runProbe();
-  EXPECT_EQ(probe->hintCountLabel->string(), "2147483647");
+  EXPECT_EQ(probe->hud.hintCountLabel()->string(), "2147483647");
   tapHint();
   EXPECT_EQ(HINTS, INT32_MAX - 1);
-  EXPECT_EQ(probe->hintCountLabel->string(), "2147483646");
+  EXPECT_EQ(probe->hud.hintCountLabel()->string(), "2147483646");
   EXPECT_EQ(storedHints(), INT32_MAX - 1);
 }
 

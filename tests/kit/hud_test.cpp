@@ -52,30 +52,30 @@ TEST_P(HudBuild, FamilyVariantLaysOutItsParts) {
   ProbeScene* probe = runProbe();
   ASSERT_NE(probe, nullptr);
 
-  EXPECT_EQ(designPosition(*probe->bottomBar), (engine::Point{510, c.bottomBarY}));
-  EXPECT_EQ(probe->topBar->zOrder(), c.nodeZ);
-  EXPECT_EQ(probe->pauseButton->zOrder(), c.nodeZ);
-  EXPECT_EQ(probe->timerLabel->string(), "00:00");
-  EXPECT_EQ(probe->timerLabel->fontFamily(), c.font);
-  EXPECT_EQ(probe->timerLabel->fontSize(), 23);
-  EXPECT_EQ(probe->scoreLabel->string(), "0");
-  EXPECT_EQ(probe->scoreLabel->fontFamily(), c.font);
-  EXPECT_EQ(find("Pause_Button.png"), probe->pauseButton);
-  EXPECT_EQ(designPosition(*probe->pauseButton), (engine::Point{60, 63}));
+  EXPECT_EQ(designPosition(*probe->hud.bottomBar()), (engine::Point{510, c.bottomBarY}));
+  EXPECT_EQ(probe->hud.topBar()->zOrder(), c.nodeZ);
+  EXPECT_EQ(probe->hud.pauseButton()->zOrder(), c.nodeZ);
+  EXPECT_EQ(probe->hud.timerLabel()->string(), "00:00");
+  EXPECT_EQ(probe->hud.timerLabel()->fontFamily(), c.font);
+  EXPECT_EQ(probe->hud.timerLabel()->fontSize(), 23);
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "0");
+  EXPECT_EQ(probe->hud.scoreLabel()->fontFamily(), c.font);
+  EXPECT_EQ(find("Pause_Button.png"), probe->hud.pauseButton());
+  EXPECT_EQ(designPosition(*probe->hud.pauseButton()), (engine::Point{60, 63}));
 
   EXPECT_EQ(find("Box.png") != nullptr, c.searchParts);
   EXPECT_EQ(find("Hint-Button.png") != nullptr, c.searchParts);
-  EXPECT_EQ(probe->zeroOverlay != nullptr, c.searchParts);
-  EXPECT_EQ(probe->hintCountLabel != nullptr, c.searchParts);
+  EXPECT_EQ(probe->hud.zeroOverlay() != nullptr, c.searchParts);
+  EXPECT_EQ(probe->hud.hintCountLabel() != nullptr, c.searchParts);
   if (c.searchParts) {
-    EXPECT_EQ(probe->objectBox->zOrder(), c.boxZ);
-    EXPECT_EQ(designPosition(*probe->hintButton), (engine::Point{961, 64}));
-    EXPECT_EQ(probe->zeroOverlay->zOrder(), c.zeroOverlayZ);
-    EXPECT_FALSE(probe->zeroOverlay->isVisible());
-    EXPECT_EQ(probe->zeroOverlay->string(), "0");
-    EXPECT_EQ(probe->hintCountLabel->color(), (engine::Color3{0, 0, 255}));
-    EXPECT_EQ(probe->hintCountLabel->fontFamily(), c.font);
-    EXPECT_EQ(probe->hintCountLabel->string(), "5");  // the scene's copy of HINTS
+    EXPECT_EQ(probe->hud.objectBox()->zOrder(), c.boxZ);
+    EXPECT_EQ(designPosition(*probe->hud.hintButton()), (engine::Point{961, 64}));
+    EXPECT_EQ(probe->hud.zeroOverlay()->zOrder(), c.zeroOverlayZ);
+    EXPECT_FALSE(probe->hud.zeroOverlay()->isVisible());
+    EXPECT_EQ(probe->hud.zeroOverlay()->string(), "0");
+    EXPECT_EQ(probe->hud.hintCountLabel()->color(), (engine::Color3{0, 0, 255}));
+    EXPECT_EQ(probe->hud.hintCountLabel()->fontFamily(), c.font);
+    EXPECT_EQ(probe->hud.hintCountLabel()->string(), "5");  // the scene's copy of HINTS
   }
 }
 
@@ -89,12 +89,12 @@ TEST_F(ProbeTest, WideWindowStretchesBarsButNotTheSoundToggle) {
   ProbeScene* probe = runProbe();
   EXPECT_FLOAT_EQ(probe->scaleX, 1.25f);
   EXPECT_FLOAT_EQ(probe->scaleY, 0.9375f);
-  EXPECT_FLOAT_EQ(probe->topBar->scaleX(), 1.25f);
-  EXPECT_FLOAT_EQ(probe->topBar->scaleY(), 0.9375f);
-  EXPECT_FLOAT_EQ(probe->soundItem->scaleX(), 1.25f);
-  EXPECT_FLOAT_EQ(probe->soundItem->scaleY(), 1.25f);
-  EXPECT_EQ(designPosition(*probe->soundItem), (engine::Point{45, 625}));
-  EXPECT_EQ(probe->soundMenu->zOrder(), 10);
+  EXPECT_FLOAT_EQ(probe->hud.topBar()->scaleX(), 1.25f);
+  EXPECT_FLOAT_EQ(probe->hud.topBar()->scaleY(), 0.9375f);
+  EXPECT_FLOAT_EQ(probe->soundToggle.item()->scaleX(), 1.25f);
+  EXPECT_FLOAT_EQ(probe->soundToggle.item()->scaleY(), 1.25f);
+  EXPECT_EQ(designPosition(*probe->soundToggle.item()), (engine::Point{45, 625}));
+  EXPECT_EQ(probe->soundToggle.menu()->zOrder(), 10);
 }
 
 TEST_F(ProbeTest, CreationLogsTheWindowSize) {
@@ -112,38 +112,38 @@ TEST_F(ProbeTest, SceneMusicLoopsAndStopsEverythingBefore) {
   ProbeScene* probe = runProbe();
   EXPECT_FALSE(ctx().audio().isBackgroundMusicPlaying());
   EXPECT_EQ(ctx().audio().activeEffects().count(stale), 0u);
-  EXPECT_EQ(ctx().audio().effectFile(probe->sceneMusicId), "Play area BG MUSIC.mp3");
-  EXPECT_EQ(ctx().audio().activeEffects().count(probe->sceneMusicId), 1u);
+  EXPECT_EQ(ctx().audio().effectFile(probe->sceneMusicId()), "Play area BG MUSIC.mp3");
+  EXPECT_EQ(ctx().audio().activeEffects().count(probe->sceneMusicId()), 1u);
 }
 
 TEST_F(ProbeTest, SoundToggleMutesEffectsOnlyAndBack) {
   ProbeScene* probe = runProbe();
   ctx().audio().setBackgroundMusicVolume(0.7f);
-  EXPECT_EQ(probe->soundItem->normalImage()->pictureName(), "Level_Sound.png");
+  EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Sound.png");
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 1.0f);
 
-  probe->SoundOnOff(probe->soundItem);
+  probe->SoundOnOff(nullptr);
   EXPECT_EQ(sound, 0);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 0.0f);
-  EXPECT_EQ(probe->soundItem->normalImage()->pictureName(), "Level_Mute.png");
-  EXPECT_EQ(probe->soundItem->selectedImage()->pictureName(), "Level_Mute.png");
+  EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Mute.png");
+  EXPECT_EQ(probe->soundToggle.item()->selectedImage()->pictureName(), "Level_Mute.png");
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 0.7f);
   EXPECT_TRUE(logged("SoundOnOff"));
 
-  tapItem(*probe->soundItem);
+  tapItem(*probe->soundToggle.item());
   EXPECT_EQ(sound, 1);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 1.0f);
-  EXPECT_EQ(probe->soundItem->normalImage()->pictureName(), "Level_Sound.png");
+  EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Sound.png");
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 0.7f);
 }
 
 TEST_F(ProbeTest, SceneMadeWhileMutedShowsMuteAndPlaysSilently) {
   sound = 0;
   ProbeScene* probe = runProbe();
-  EXPECT_EQ(probe->soundItem->normalImage()->pictureName(), "Level_Mute.png");
+  EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Mute.png");
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 0.0f);
-  EXPECT_EQ(ctx().audio().activeEffects().count(probe->sceneMusicId), 1u);
-  probe->SoundOnOff(probe->soundItem);
+  EXPECT_EQ(ctx().audio().activeEffects().count(probe->sceneMusicId()), 1u);
+  probe->SoundOnOff(nullptr);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 1.0f);
 }
 
@@ -151,27 +151,27 @@ TEST_F(ProbeTest, ShutterOpensInItsOwnTimes) {
   probeOptions().withShutter = true;
   probeOptions().shutterTimes = {0.2f, 0.5f, 0.5f};
   ProbeScene* probe = runProbe();
-  EXPECT_EQ(probe->shutterDown->zOrder(), 500);
+  EXPECT_EQ(probe->shutter().down->zOrder(), 500);
   advance(0.25);
-  EXPECT_EQ(designPosition(*probe->shutterDown), (engine::Point{512, 1236}));
-  EXPECT_NE(designPosition(*probe->shutterUp), (engine::Point{512, -193}));
+  EXPECT_EQ(designPosition(*probe->shutter().down), (engine::Point{512, 1236}));
+  EXPECT_NE(designPosition(*probe->shutter().up), (engine::Point{512, -193}));
   advance(0.3);
-  EXPECT_EQ(designPosition(*probe->shutterUp), (engine::Point{512, -193}));
-  EXPECT_EQ(designPosition(*probe->shutterWait), (engine::Point{512, -348}));
+  EXPECT_EQ(designPosition(*probe->shutter().up), (engine::Point{512, -193}));
+  EXPECT_EQ(designPosition(*probe->shutter().wait), (engine::Point{512, -348}));
 }
 
 TEST_F(ProbeTest, BannersShrinkThenLeave) {
   probeOptions().withBanners = true;
   ProbeScene* probe = runProbe();
-  EXPECT_EQ(probe->banner1->zOrder(), 501);
-  EXPECT_EQ(probe->banner2->zOrder(), 500);
-  EXPECT_GT(probe->banner1->scaleX(), 5.0f);
+  EXPECT_EQ(probe->banners().first->zOrder(), 501);
+  EXPECT_EQ(probe->banners().second->zOrder(), 500);
+  EXPECT_GT(probe->banners().first->scaleX(), 5.0f);
   advance(0.55);
-  EXPECT_FLOAT_EQ(probe->banner1->scaleX(), 1.0f);
-  EXPECT_NE(designPosition(*probe->banner1), (engine::Point{-512, 541}));
+  EXPECT_FLOAT_EQ(probe->banners().first->scaleX(), 1.0f);
+  EXPECT_NE(designPosition(*probe->banners().first), (engine::Point{-512, 541}));
   advance(0.2);
-  EXPECT_EQ(designPosition(*probe->banner1), (engine::Point{-512, 541}));
-  EXPECT_EQ(designPosition(*probe->banner2), (engine::Point{1536, 464}));
+  EXPECT_EQ(designPosition(*probe->banners().first), (engine::Point{-512, 541}));
+  EXPECT_EQ(designPosition(*probe->banners().second), (engine::Point{1536, 464}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "app/ad_hook.h"
-#include "kit/node_list.h"
 #include "map/map_view.h"
 #include "tests/game_support/effect_counts.h"
 #include "tests/kit/probe_test.h"
@@ -39,18 +40,18 @@ TEST_F(PausePopup, PauseStepFreezesTheSceneAndBuildsThePopup) {
   EXPECT_FALSE(probe->isTouchEnabled());
   EXPECT_EQ(urls(), std::vector<std::string>{adUnitId()});
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
-  EXPECT_EQ(probe->pauseBackdrop->zOrder(), 1);
-  EXPECT_EQ(probe->pausePanel->zOrder(), 95);
-  EXPECT_EQ(probe->pauseTitle->zOrder(), 100);
-  EXPECT_EQ(probe->pauseMenu->zOrder(), 100);
-  EXPECT_EQ(designPosition(*probe->resumeItem), (engine::Point{512, 440}));
-  EXPECT_EQ(designPosition(*probe->restartItem), (engine::Point{512, 340}));
-  EXPECT_EQ(designPosition(*probe->homeItem), (engine::Point{512, 240}));
-  EXPECT_EQ(designPosition(*probe->pauseTitle), (engine::Point{512, 545}));
+  EXPECT_EQ(probe->pausePopup.backdrop()->zOrder(), 1);
+  EXPECT_EQ(probe->pausePopup.panel()->zOrder(), 95);
+  EXPECT_EQ(probe->pausePopup.title()->zOrder(), 100);
+  EXPECT_EQ(probe->pausePopup.menu()->zOrder(), 100);
+  EXPECT_EQ(designPosition(*probe->pausePopup.resumeItem()), (engine::Point{512, 440}));
+  EXPECT_EQ(designPosition(*probe->pausePopup.restartItem()), (engine::Point{512, 340}));
+  EXPECT_EQ(designPosition(*probe->pausePopup.homeItem()), (engine::Point{512, 240}));
+  EXPECT_EQ(designPosition(*probe->pausePopup.title()), (engine::Point{512, 545}));
 
   // The clock stands still and taps outside the buttons do nothing while the popup is up.
   advance(3);
-  EXPECT_EQ(probe->elapsedSeconds, 2);
+  EXPECT_EQ(probe->clock.seconds(), 2);
   const int before = score;
   tapNothing();
   tapObject(*probe, 0);
@@ -61,40 +62,41 @@ TEST_F(PausePopup, PauseStepFreezesTheSceneAndBuildsThePopup) {
 TEST_F(PausePopup, SearchPopupUsesItsDefaultLayersAndNoAdHook) {
   ProbeScene* probe = pausedProbe();
   EXPECT_TRUE(urls().empty());
-  EXPECT_EQ(probe->pauseBackdrop->zOrder(), 10);
-  EXPECT_EQ(probe->pausePanel->zOrder(), 15);
-  EXPECT_EQ(probe->pauseMenu->zOrder(), 15);
+  EXPECT_EQ(probe->pausePopup.backdrop()->zOrder(), 10);
+  EXPECT_EQ(probe->pausePopup.panel()->zOrder(), 15);
+  EXPECT_EQ(probe->pausePopup.menu()->zOrder(), 15);
 }
 
 TEST_F(PausePopup, ResumeHidesTheNewestPopupAndGoesOn) {
   ProbeScene* probe = pausedProbe();
-  tapItem(*probe->resumeItem);
+  tapItem(*probe->pausePopup.resumeItem());
   EXPECT_TRUE(logged("clicked Resume popup"));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_TRUE(probe->isTouchEnabled());
-  for (engine::Node* node : kit::nodeList(probe->pauseMenu, probe->pauseBackdrop, probe->pauseTitle,
-                                          probe->pausePanel)) {
+  const kit::PausePopup& popup = probe->pausePopup;
+  for (const engine::Node* node : std::initializer_list<const engine::Node*>{
+           popup.menu(), popup.backdrop(), popup.title(), popup.panel()}) {
     EXPECT_EQ(node->scaleX(), 0.0f);
   }
   advance(1.05);
-  EXPECT_EQ(probe->elapsedSeconds, 3);
+  EXPECT_EQ(probe->clock.seconds(), 3);
 
   // A second pause builds a second popup; the first stays at scale 0 under it.
-  engine::Sprite* firstBackdrop = probe->pauseBackdrop;
+  const engine::Sprite* firstBackdrop = probe->pausePopup.backdrop();
   tapPause();
-  EXPECT_NE(probe->pauseBackdrop, firstBackdrop);
+  EXPECT_NE(probe->pausePopup.backdrop(), firstBackdrop);
   EXPECT_EQ(findAll("Tra_Bg.png").size(), 2u);
   EXPECT_EQ(firstBackdrop->scaleX(), 0.0f);
-  tapItem(*probe->resumeItem);
-  EXPECT_EQ(probe->pauseBackdrop->scaleX(), 0.0f);
+  tapItem(*probe->pausePopup.resumeItem());
+  EXPECT_EQ(probe->pausePopup.backdrop()->scaleX(), 0.0f);
 }
 
 TEST_F(PausePopup, SilentResumeDoesNotClick) {
   probeOptions().config.clicks.resume = false;
   ProbeScene* probe = pausedProbe();
   clearRecords();
-  tapItem(*probe->resumeItem);
+  tapItem(*probe->pausePopup.resumeItem());
   EXPECT_TRUE(effectsPlayed().empty());
 }
 
@@ -102,7 +104,7 @@ TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
   ProbeScene* probe = pausedProbe();
   probe->foundMarks[3] = kit::kFoundMark;
   score = 30;
-  tapItem(*probe->restartItem);
+  tapItem(*probe->pausePopup.restartItem());
   EXPECT_TRUE(logged("game is restart"));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   EXPECT_FALSE(ctx().director().isPaused());
@@ -112,14 +114,14 @@ TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
   EXPECT_EQ(scene()->name(), "ProbeScene");
   EXPECT_EQ(fresh->foundMarks[3], 0);
   EXPECT_EQ(score, 0);
-  EXPECT_EQ(fresh->timerLabel->string(), "00:01");  // the new scene ran through the fade
+  EXPECT_EQ(fresh->hud.timerLabel()->string(), "00:01");  // the new scene ran through the fade
   // Exactly one scene-music loop plays: the new scene's.
   EXPECT_EQ(game_support::playingEffects(ctx().audio(), "Play area BG MUSIC.mp3"), 1);
 }
 
 TEST_F(PausePopup, HomeLeadsToTheCaseMapWithAHalfSecondFade) {
   ProbeScene* probe = pausedProbe();
-  tapItem(*probe->homeItem);
+  tapItem(*probe->pausePopup.homeItem());
   EXPECT_TRUE(logged("home pop up clicked"));
   EXPECT_FALSE(ctx().director().isPaused());
   expectCrossFade(0.5);
@@ -129,12 +131,12 @@ TEST_F(PausePopup, HomeLeadsToTheCaseMapWithAHalfSecondFade) {
 
 TEST_F(PausePopup, HomePulsesTheHomeButtonWhileFading) {
   ProbeScene* probe = pausedProbe();
-  tapItem(*probe->homeItem);
+  tapItem(*probe->pausePopup.homeItem());
   frame();
   advance(0.2);
-  EXPECT_GT(probe->homeItem->scaleX(), probe->meanScale());
+  EXPECT_GT(probe->pausePopup.homeItem()->scaleX(), probe->meanScale());
   advance(0.15);
-  EXPECT_LT(probe->homeItem->scaleX(), 1.2f * probe->meanScale());
+  EXPECT_LT(probe->pausePopup.homeItem()->scaleX(), 1.2f * probe->meanScale());
 }
 
 }  // namespace

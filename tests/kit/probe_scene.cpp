@@ -47,8 +47,8 @@ bool ProbeFamily::init() {
 void ProbeFamily::touchesBegan(const engine::TouchSet& touches) {
   touchPoint = kit::captureTouch(touches);
   if (score == 0 || score == -10) showZeroOverlay();
-  if (hintButton && hintButton->boundingBox().contains(touchPoint)) getHint();
-  if (pauseButton && pauseButton->boundingBox().contains(touchPoint)) runPauseStep();
+  if (hud.hintButton() && hud.hintButton()->boundingBox().contains(touchPoint)) getHint();
+  if (hud.pauseButton() && hud.pauseButton()->boundingBox().contains(touchPoint)) runPauseStep();
   if (!inPlayBand(touchPoint)) return;
   bool hit = false;
   for (std::size_t i = 0; i < objects.size(); ++i) {

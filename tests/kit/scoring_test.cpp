@@ -31,9 +31,9 @@ TEST_F(ProbeTest, FindFromZeroRewardsTenAndFloatsUp) {
   EXPECT_EQ(designPosition(*plus[0]), at);  // made at the finger
   touchUp(at.x, at.y);
   EXPECT_EQ(score, 10);
-  EXPECT_EQ(probe->scoreLabel->string(), "10");
-  EXPECT_TRUE(probe->scoreLabel->isVisible());
-  EXPECT_FALSE(probe->zeroOverlay->isVisible());
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "10");
+  EXPECT_TRUE(probe->hud.scoreLabel()->isVisible());
+  EXPECT_FALSE(probe->hud.zeroOverlay()->isVisible());
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Correct.mp3"});
   EXPECT_TRUE(logged("10"));
 
@@ -65,31 +65,31 @@ TEST_F(ProbeTest, MissUnderTheZeroOverlayKeepsShowingZero) {
   clearRecords();
   tapNothing();
   EXPECT_EQ(score, -5);
-  EXPECT_TRUE(probe->zeroOverlay->isVisible());
-  EXPECT_FALSE(probe->scoreLabel->isVisible());
-  EXPECT_EQ(probe->scoreLabel->string(), "-5");
+  EXPECT_TRUE(probe->hud.zeroOverlay()->isVisible());
+  EXPECT_FALSE(probe->hud.scoreLabel()->isVisible());
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "-5");
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"wrong answer.mp3"});
   EXPECT_TRUE(logged("=====-5"));
   // The next find brings the score label back: -5 + 10.
   tapObject(*probe, 1);
   EXPECT_EQ(score, 5);
-  EXPECT_EQ(probe->scoreLabel->string(), "5");
-  EXPECT_TRUE(probe->scoreLabel->isVisible());
-  EXPECT_FALSE(probe->zeroOverlay->isVisible());
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "5");
+  EXPECT_TRUE(probe->hud.scoreLabel()->isVisible());
+  EXPECT_FALSE(probe->hud.zeroOverlay()->isVisible());
 }
 
 TEST_F(ProbeTest, ScoreReachingExactlyMinusTenShowsTheWrongPanel) {
   ProbeScene* probe = runProbe();
-  probe->scoreLabel->setVisible(true);
+  probe->hud.hideZeroOverlay();
   score = -5;
   probe->negativeScore();
   EXPECT_EQ(score, -10);
-  EXPECT_EQ(designPosition(*probe->wrongPanel), (engine::Point{512, 384}));
+  EXPECT_EQ(designPosition(*probe->wrongPanel.panel()), (engine::Point{512, 384}));
   // The float is still made, under the wrong panel.
   probe->Bg_Touch_method();
   const auto minus = floats(*probe, "-5");
   ASSERT_EQ(minus.size(), 1u);
-  EXPECT_LT(minus[0]->zOrder(), probe->wrongPanel->zOrder());
+  EXPECT_LT(minus[0]->zOrder(), probe->wrongPanel.panel()->zOrder());
 }
 
 TEST_F(ProbeTest, OnlyExactlyMinusTenCounts) {
@@ -97,14 +97,14 @@ TEST_F(ProbeTest, OnlyExactlyMinusTenCounts) {
   score = -10;
   probe->negativeScore();
   EXPECT_EQ(score, -15);
-  EXPECT_EQ(designPosition(*probe->wrongPanel), (engine::Point{10000, 10000}));
+  EXPECT_EQ(designPosition(*probe->wrongPanel.panel()), (engine::Point{10000, 10000}));
 }
 
 TEST_F(ProbeTest, TenFindsWithoutAMissScoreOneHundred) {
   ProbeScene* probe = runProbe();
   for (int i = 0; i < kProbeObjects; ++i) tapObject(*probe, i);
   EXPECT_EQ(score, 100);
-  EXPECT_EQ(probe->scoreLabel->string(), "100");
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "100");
 }
 
 TEST_F(ProbeTest, ScoreSaturatesInsteadOfWrapping) {
@@ -112,11 +112,11 @@ TEST_F(ProbeTest, ScoreSaturatesInsteadOfWrapping) {
   score = INT32_MAX - 3;
   probe->isScore();
   EXPECT_EQ(score, INT32_MAX);
-  EXPECT_EQ(probe->scoreLabel->string(), "2147483647");
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "2147483647");
   score = INT32_MIN + 2;
   probe->negativeScore();
   EXPECT_EQ(score, INT32_MIN);
-  EXPECT_EQ(probe->scoreLabel->string(), "-2147483648");
+  EXPECT_EQ(probe->hud.scoreLabel()->string(), "-2147483648");
 }
 
 }  // namespace

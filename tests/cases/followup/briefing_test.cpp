@@ -46,11 +46,11 @@ TEST_P(Briefing, ShowsTheCaseAtItsOwnPointsAndNothingOfTheSearch) {
   EXPECT_EQ(designPosition(*scene->casePlayItem()), kCasePlayButton);
 
   // The sound toggle waits hidden; the wrong panel is parked; no search node exists yet.
-  ASSERT_NE(scene->soundMenu, nullptr);
-  EXPECT_FALSE(scene->soundMenu->isVisible());
-  ASSERT_NE(scene->wrongPanel, nullptr);
-  EXPECT_TRUE(isParked(*scene->wrongPanel));
-  EXPECT_EQ(scene->timerLabel, nullptr);
+  ASSERT_NE(scene->soundToggle.menu(), nullptr);
+  EXPECT_FALSE(scene->soundToggle.menu()->isVisible());
+  ASSERT_NE(scene->wrongPanel.panel(), nullptr);
+  EXPECT_TRUE(isParked(*scene->wrongPanel.panel()));
+  EXPECT_EQ(scene->hud.timerLabel(), nullptr);
   EXPECT_EQ(scene->background(), nullptr);
   EXPECT_TRUE(scene->objectSprites().empty());
   EXPECT_FALSE(scene->isTouchEnabled());
@@ -66,7 +66,7 @@ TEST_P(Briefing, EntryResetsTheScoreAndTheCountsItOwns) {
   EXPECT_EQ(negativecount, expected().zeroesHitMark ? 0 : 4);
   EXPECT_EQ(rightcount, expected().zeroesRightCount ? 0 : 6);
   pressCasePlay();
-  EXPECT_EQ(followup()->scoreLabel->string(), "0");
+  EXPECT_EQ(followup()->hud.scoreLabel()->string(), "0");
 }
 
 TEST_P(Briefing, TapsOutsideItsButtonsAreNotJudged) {
@@ -84,11 +84,11 @@ TEST_P(Briefing, TapsOutsideItsButtonsAreNotJudged) {
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), 0);
   for (const auto& line : logLines()) EXPECT_EQ(line.find("right count"), std::string::npos);
-  EXPECT_TRUE(isParked(*scene->wrongPanel));
+  EXPECT_TRUE(isParked(*scene->wrongPanel.panel()));
   // Nothing of those taps carries into the search.
   pressCasePlay();
-  EXPECT_FALSE(scene->zeroOverlay->isVisible());
-  EXPECT_TRUE(scene->scoreLabel->isVisible());
+  EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
+  EXPECT_TRUE(scene->hud.scoreLabel()->isVisible());
   EXPECT_EQ(scene->rightCount(), 0);
 }
 

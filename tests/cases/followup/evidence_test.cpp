@@ -86,16 +86,16 @@ TEST_P(EvidenceEnd, TheTenthFindOpensTheCasesPopup) {
 
   // Touch off, clock stopped at the tenth find, bottom bar parked, top bar kept.
   EXPECT_FALSE(scene->isTouchEnabled());
-  const std::string clock = scene->timerLabel->string();
+  const std::string clock = scene->hud.timerLabel()->string();
   EXPECT_NE(clock, "00:00");
   advance(4);
-  EXPECT_EQ(scene->timerLabel->string(), clock);
+  EXPECT_EQ(scene->hud.timerLabel()->string(), clock);
   for (const engine::Node* node :
-       kit::nodeList(scene->objectBox, scene->pauseButton, scene->bottomBar, scene->hintButton,
-                     scene->hintCountLabel)) {
+       kit::nodeList(scene->hud.objectBox(), scene->hud.pauseButton(), scene->hud.bottomBar(),
+                     scene->hud.hintButton(), scene->hud.hintCountLabel())) {
     EXPECT_TRUE(isParked(*node));
   }
-  EXPECT_FALSE(isParked(*scene->topBar));
+  EXPECT_FALSE(isParked(*scene->hud.topBar()));
   EXPECT_EQ(score, 100);
 }
 
@@ -115,7 +115,7 @@ TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
 
 TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
   if (GetParam() == 9) GTEST_SKIP() << "case 9 goes by way of the investigation screen";
-  const unsigned music = winSearch()->sceneMusicId;
+  const unsigned music = winSearch()->sceneMusicId();
   ASSERT_TRUE(isPlaying(music));
   clearRecords();
   tap(kActiveItem);
@@ -161,7 +161,7 @@ TEST_F(CaseNineInvestigation, ReplacesThePopupAndKeepsTheSceneLoop) {
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_EQ(count(effectsPlayed(), "postmortem.mp3"), 0);
-  EXPECT_TRUE(isPlaying(scene->sceneMusicId));
+  EXPECT_TRUE(isPlaying(scene->sceneMusicId()));
   const auto& popup = scene->evidencePopup();
   for (const engine::Node* node : kit::nodeList(popup.backdrop, popup.panel, popup.title,
                                                 popup.pictureA, popup.pictureB, popup.menu)) {

@@ -29,7 +29,7 @@ TEST_P(SecondSceneMonkey, RandomPlayKeepsTheSearchConsistent) {
       if (scene->searchStarted()) ++searching;
       std::string problem = search_test::searchInconsistency(*scene);
       if (problem.empty() && !scene->searchStarted() &&
-          (scene->chains().rightCount() != 0 || scene->elapsedSeconds != 0)) {
+          (scene->chains().rightCount() != 0 || scene->clock.seconds() != 0)) {
         problem = "search moved during the briefing";
       }
       ASSERT_TRUE(problem.empty()) << problem << ", event " << index << "\n"

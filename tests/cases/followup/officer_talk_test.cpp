@@ -26,7 +26,7 @@ class OfficerTalk : public EverySecondScene {
 
 TEST_P(OfficerTalk, RunsItsTimelineFromTheSceneStart) {
   FollowupScene* scene = start();
-  engine::Sprite* character = scene->talkCharacter;
+  const engine::Sprite* character = scene->officerTalk.character();
   ASSERT_NE(character, nullptr);
   EXPECT_EQ(character->pictureName(), "Char_1.png");
   EXPECT_EQ(designPosition(*character), (engine::Point{670, 620}));
@@ -39,7 +39,7 @@ TEST_P(OfficerTalk, RunsItsTimelineFromTheSceneStart) {
   advanceTo(0.25);
   EXPECT_TRUE(character->isVisible());
   ASSERT_EQ(playingLoops(kTalkSound), 1);
-  const unsigned talk = scene->talkSoundId;
+  const unsigned talk = scene->officerTalk.soundId();
   EXPECT_TRUE(isPlaying(talk));
 
   // The last picture shows for the animation's last 0.2 s; it ends at 11.8 s and keeps it.
@@ -67,12 +67,12 @@ TEST_P(OfficerTalk, RunsItsTimelineFromTheSceneStart) {
 TEST_P(OfficerTalk, CasePlayInTheMiddleStopsTheSoundAtOnce) {
   FollowupScene* scene = start();
   advanceTo(5);
-  const unsigned talk = scene->talkSoundId;
+  const unsigned talk = scene->officerTalk.soundId();
   ASSERT_TRUE(isPlaying(talk));
   pressCasePlay();
   EXPECT_TRUE(scene->searchStarted());
   EXPECT_FALSE(isPlaying(talk));
-  EXPECT_FALSE(scene->talkCharacter->isVisible());
+  EXPECT_FALSE(scene->officerTalk.character()->isVisible());
 
   advanceTo(12.3);  // Char_demo's first run stops a sound that has already ended
   EXPECT_EQ(playingLoops(kTalkSound), 0);
@@ -102,17 +102,17 @@ TEST_P(OfficerTalk, WithSoundOffTheTalkRunsInaudibly) {
   sound = 0;
   FollowupScene* scene = start();
   EXPECT_EQ(ctx().audio().effectsVolume(), 0.0f);
-  EXPECT_FALSE(scene->soundMenu->isVisible());
+  EXPECT_FALSE(scene->soundToggle.menu()->isVisible());
   advanceTo(0.25);
-  EXPECT_TRUE(scene->talkCharacter->isVisible());
+  EXPECT_TRUE(scene->officerTalk.character()->isVisible());
   EXPECT_EQ(playingLoops(kTalkSound), 1);
   advanceTo(11.9);
-  EXPECT_EQ(scene->talkCharacter->pictureName(), "Char_58.png");
+  EXPECT_EQ(scene->officerTalk.character()->pictureName(), "Char_58.png");
   advanceTo(12.3);
   EXPECT_EQ(playingLoops(kTalkSound), 0);
   pressCasePlay();
   EXPECT_EQ(ctx().audio().effectsVolume(), 0.0f);
-  EXPECT_TRUE(scene->soundMenu->isVisible());
+  EXPECT_TRUE(scene->soundToggle.menu()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, OfficerTalk, ::testing::Range(1, 13), caseName);

@@ -51,8 +51,8 @@ TEST_P(SearchStart, HidesTheBriefingAndSwitchesTouchOn) {
   EXPECT_TRUE(scene->isTouchEnabled());
   EXPECT_FALSE(scene->talkBar()->isVisible());
   EXPECT_FALSE(scene->briefingMenu()->isVisible());
-  EXPECT_FALSE(scene->talkCharacter->isVisible());
-  EXPECT_TRUE(scene->soundMenu->isVisible());
+  EXPECT_FALSE(scene->officerTalk.character()->isVisible());
+  EXPECT_TRUE(scene->soundToggle.menu()->isVisible());
   // The briefing pictures stay; the background, added later at the same z, covers them.
   ASSERT_NE(scene->background(), nullptr);
   EXPECT_EQ(scene->background()->zOrder(), 0);
@@ -68,11 +68,11 @@ TEST_P(SearchStart, TheClockCountsOnlyTheSearch) {
   FollowupScene* scene = startSecond(GetParam());
   advance(47.5);
   pressCasePlay();
-  EXPECT_EQ(scene->timerLabel->string(), "00:00");
-  EXPECT_EQ(scene->elapsedSeconds, 0);
-  EXPECT_EQ(scene->hintCountLabel->string(), std::to_string(HINTS));
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:00");
+  EXPECT_EQ(scene->clock.seconds(), 0);
+  EXPECT_EQ(scene->hud.hintCountLabel()->string(), std::to_string(HINTS));
   advance(1.02);
-  EXPECT_EQ(scene->timerLabel->string(), "00:01");
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:01");
 }
 
 TEST_P(SearchStart, OpensWithTheCasesShutterAndBannersInItsOrder) {
@@ -80,14 +80,15 @@ TEST_P(SearchStart, OpensWithTheCasesShutterAndBannersInItsOrder) {
   const Open opening = expected().opening;
   const bool banners = opening != Open::Nothing;
   const bool shutter = opening == Open::BannersThenShutter || opening == Open::ShutterThenBanners;
-  EXPECT_EQ(scene->banner1 != nullptr, banners);
-  EXPECT_EQ(scene->banner2 != nullptr, banners);
-  EXPECT_EQ(scene->shutterDown != nullptr, shutter);
+  EXPECT_EQ(scene->banners().first != nullptr, banners);
+  EXPECT_EQ(scene->banners().second != nullptr, banners);
+  EXPECT_EQ(scene->shutter().down != nullptr, shutter);
   if (!shutter || !banners) return;
-  ASSERT_EQ(scene->banner2->pictureName(), "Label_2.png");
-  ASSERT_EQ(scene->banner2->zOrder(), scene->shutterDown->zOrder());
-  const int label2 = drawIndex(scene->banner2);
-  for (const engine::Sprite* panel : {scene->shutterDown, scene->shutterUp, scene->shutterWait}) {
+  ASSERT_EQ(scene->banners().second->pictureName(), "Label_2.png");
+  ASSERT_EQ(scene->banners().second->zOrder(), scene->shutter().down->zOrder());
+  const int label2 = drawIndex(scene->banners().second);
+  for (const engine::Sprite* panel :
+       {scene->shutter().down, scene->shutter().up, scene->shutter().wait}) {
     if (opening == Open::BannersThenShutter) {
       EXPECT_GT(drawIndex(panel), label2) << panel->pictureName() << " under Label_2.png";
     } else {
@@ -103,8 +104,8 @@ TEST_P(SearchStart, LayersObjectsIconsOverlayAndBarsAsTheCaseWants) {
   EXPECT_EQ(scene->overlay()->zOrder(), want.overlayZ);
   EXPECT_EQ(designPosition(*scene->overlay()), (engine::Point{512, 384}));
   const int overlay = drawIndex(scene->overlay());
-  const int top = drawIndex(scene->topBar);
-  const int bottom = drawIndex(scene->bottomBar);
+  const int top = drawIndex(scene->hud.topBar());
+  const int bottom = drawIndex(scene->hud.bottomBar());
   for (const engine::Sprite* object : scene->objectSprites()) {
     EXPECT_EQ(object->zOrder(), want.objectZ) << object->pictureName();
     EXPECT_EQ(drawIndex(object) > overlay, want.objectsOverOverlay) << object->pictureName();
@@ -120,16 +121,16 @@ TEST_P(SearchStart, LayersObjectsIconsOverlayAndBarsAsTheCaseWants) {
 TEST_P(SearchStart, BuildsTheHudOfTheCase) {
   FollowupScene* scene = startSearchOf(GetParam());
   const StartCase& want = expected();
-  for (const engine::Label* label :
-       {scene->timerLabel, scene->scoreLabel, scene->zeroOverlay, scene->hintCountLabel}) {
+  for (const engine::Label* label : {scene->hud.timerLabel(), scene->hud.scoreLabel(),
+                                     scene->hud.zeroOverlay(), scene->hud.hintCountLabel()}) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->fontFamily(), want.font);
   }
-  EXPECT_EQ(scene->zeroOverlay->zOrder(), want.zeroOverlayZ);
-  EXPECT_FALSE(scene->zeroOverlay->isVisible());
-  EXPECT_EQ(designPosition(*scene->bottomBar), (engine::Point{510, want.bottomBarY}));
-  EXPECT_EQ(scene->timerLabel->string(), "00:00");
-  EXPECT_EQ(scene->scoreLabel->string(), "0");
+  EXPECT_EQ(scene->hud.zeroOverlay()->zOrder(), want.zeroOverlayZ);
+  EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
+  EXPECT_EQ(designPosition(*scene->hud.bottomBar()), (engine::Point{510, want.bottomBarY}));
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:00");
+  EXPECT_EQ(scene->hud.scoreLabel()->string(), "0");
 }
 
 TEST_P(SearchStart, GivesEverySpriteItsStartState) {
@@ -170,17 +171,17 @@ TEST_P(SearchStart, TheTimeLimitShowsTheWrongPanelWithoutAnAdHook) {
   const int limit = expected().timeLimit;
   if (limit == 0) {
     advance(131);
-    EXPECT_TRUE(isParked(*scene->wrongPanel));
+    EXPECT_TRUE(isParked(*scene->wrongPanel.panel()));
     EXPECT_TRUE(scene->isTouchEnabled());
-    EXPECT_EQ(scene->timerLabel->string(), "02:11");
+    EXPECT_EQ(scene->hud.timerLabel()->string(), "02:11");
     return;
   }
   advance(limit - 0.5);
-  EXPECT_TRUE(isParked(*scene->wrongPanel));
+  EXPECT_TRUE(isParked(*scene->wrongPanel.panel()));
   advance(0.6);
-  EXPECT_EQ(scene->timerLabel->string(), "02:10");
-  EXPECT_EQ(designPosition(*scene->wrongPanel), (engine::Point{512, 384}));
-  EXPECT_EQ(designPosition(*scene->wrongMenu), (engine::Point{512, 300}));
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "02:10");
+  EXPECT_EQ(designPosition(*scene->wrongPanel.panel()), (engine::Point{512, 384}));
+  EXPECT_EQ(designPosition(*scene->wrongPanel.menu()), (engine::Point{512, 300}));
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_TRUE(urls().empty());
 }

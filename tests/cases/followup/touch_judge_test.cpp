@@ -77,7 +77,7 @@ TEST_P(SecondJudge, AFindAfterAMissStartsFromTheCasesZeroRule) {
     EXPECT_EQ(score, 10 * finds);
   } else {
     EXPECT_EQ(score, -5 + 10 * finds);
-    EXPECT_FALSE(scene->zeroOverlay->isVisible());
+    EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
   }
 }
 
@@ -91,14 +91,14 @@ TEST_P(SecondJudge, MissesFromZeroReachTheWrongPanelExceptInCaseOne) {
   if (GetParam() == 1) {
     // Every tap first puts the score back to 0; the miss then takes it to -5 behind the overlay.
     EXPECT_EQ(score, -5);
-    EXPECT_TRUE(scene->zeroOverlay->isVisible());
-    EXPECT_FALSE(scene->scoreLabel->isVisible());
-    EXPECT_EQ(scene->zeroOverlay->string(), "0");
-    EXPECT_TRUE(isParked(*scene->wrongPanel));
+    EXPECT_TRUE(scene->hud.zeroOverlay()->isVisible());
+    EXPECT_FALSE(scene->hud.scoreLabel()->isVisible());
+    EXPECT_EQ(scene->hud.zeroOverlay()->string(), "0");
+    EXPECT_TRUE(isParked(*scene->wrongPanel.panel()));
     EXPECT_TRUE(scene->isTouchEnabled());
   } else {
     EXPECT_EQ(score, -10);
-    EXPECT_EQ(designPosition(*scene->wrongPanel), (engine::Point{512, 384}));
+    EXPECT_EQ(designPosition(*scene->wrongPanel.panel()), (engine::Point{512, 384}));
     EXPECT_FALSE(scene->isTouchEnabled());
   }
   EXPECT_TRUE(urls().empty());
@@ -110,12 +110,12 @@ TEST_P(SecondJudge, PauseStopsTheClockWithoutTheAdHook) {
   clearRecords();
   tap(search_test::kPauseButton);
   EXPECT_TRUE(ctx().director().isPaused());
-  EXPECT_NE(scene->pauseMenu, nullptr);
+  EXPECT_NE(scene->pausePopup.menu(), nullptr);
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_TRUE(urls().empty());
   advance(5);
-  EXPECT_EQ(scene->timerLabel->string(), "00:02");
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:02");
 }
 
 // The hint walks this search's chains: after the first target is found it points at the next one.
@@ -134,7 +134,7 @@ TEST_P(SecondJudge, TheHintPointsAtTheNextUnfoundTargetInChainOrder) {
   const int hints = HINTS;
   tap(search_test::kHintButton);
   EXPECT_EQ(HINTS, hints - 1);
-  EXPECT_EQ(scene->hintCountLabel->string(), std::to_string(hints - 1));
+  EXPECT_EQ(scene->hud.hintCountLabel()->string(), std::to_string(hints - 1));
   ASSERT_EQ(scene->hintParticles().size(), 1u);
   EXPECT_EQ(scene->hintParticles().back()->position(), scene->object(next)->position()) << next;
   EXPECT_EQ(scene->hintParticles().back()->zOrder(), 2);

@@ -110,11 +110,12 @@ TEST_P(CreationLayout, OverlayAndHudLayerAsTheCaseSays) {
   const int lastObjectAt = drawIndex(*scene, lastObjectSlot);
   ASSERT_GE(firstObjectAt, 0);
   EXPECT_EQ(drawIndex(*scene, scene->overlay()) > lastObjectAt, expected.overlayOverObjects);
-  EXPECT_EQ(drawIndex(*scene, scene->bottomBar) < firstObjectAt, expected.objectsOverBottomBar);
+  EXPECT_EQ(drawIndex(*scene, scene->hud.bottomBar()) < firstObjectAt,
+            expected.objectsOverBottomBar);
   // Whatever the bars do, the pause button and the labels stay over the objects.
-  EXPECT_GT(drawIndex(*scene, scene->pauseButton), drawIndex(*scene, scene->background()));
+  EXPECT_GT(drawIndex(*scene, scene->hud.pauseButton()), drawIndex(*scene, scene->background()));
   if (!expected.objectsOverBottomBar || GetParam() == 6) {
-    EXPECT_GT(drawIndex(*scene, scene->pauseButton), lastObjectAt);
+    EXPECT_GT(drawIndex(*scene, scene->hud.pauseButton()), lastObjectAt);
   }
   EXPECT_GT(firstObjectAt, drawIndex(*scene, scene->background()));
 }
@@ -122,28 +123,29 @@ TEST_P(CreationLayout, OverlayAndHudLayerAsTheCaseSays) {
 TEST_P(CreationLayout, StartsTheClockTheMusicAndTheBanners) {
   SearchScene* scene = startCase(GetParam());
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->timerLabel->string(), "00:00");
-  EXPECT_EQ(scene->scoreLabel->string(), "0");
-  EXPECT_FALSE(scene->zeroOverlay->isVisible());
-  EXPECT_EQ(scene->timerLabel->fontFamily(), GetParam() == 1 ? "SnowForSanta" : "AlphaMaleModern");
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:00");
+  EXPECT_EQ(scene->hud.scoreLabel()->string(), "0");
+  EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
+  EXPECT_EQ(scene->hud.timerLabel()->fontFamily(),
+            GetParam() == 1 ? "SnowForSanta" : "AlphaMaleModern");
   EXPECT_TRUE(scene->isTouchEnabled());
-  EXPECT_EQ(ctx().audio().effectFile(scene->sceneMusicId), "Play area BG MUSIC.mp3");
-  EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId));
+  EXPECT_EQ(ctx().audio().effectFile(scene->sceneMusicId()), "Play area BG MUSIC.mp3");
+  EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId()));
   EXPECT_NE(find("Label_1.png"), nullptr);
   EXPECT_NE(find("Label_2.png"), nullptr);
   // The wrong panel waits far outside the window.
-  ASSERT_NE(scene->wrongPanel, nullptr);
-  EXPECT_GT(designPosition(*scene->wrongPanel).x, 5000);
+  ASSERT_NE(scene->wrongPanel.panel(), nullptr);
+  EXPECT_GT(designPosition(*scene->wrongPanel.panel()).x, 5000);
   advance(2.0);
-  EXPECT_EQ(scene->timerLabel->string(), "00:02");
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:02");
 }
 
 TEST_P(CreationLayout, CasesElevenAndTwelveLowerTheBottomBarAndRaiseTheBox) {
   SearchScene* scene = startCase(GetParam());
   const bool lowered = GetParam() == 11 || GetParam() == 12;
-  EXPECT_NEAR(designPosition(*scene->bottomBar).y, lowered ? 60 : 64, 0.01);
-  EXPECT_NEAR(designPosition(*scene->bottomBar).x, 510, 0.01);
-  EXPECT_EQ(scene->objectBox->zOrder(), lowered ? 3 : 0);
+  EXPECT_NEAR(designPosition(*scene->hud.bottomBar()).y, lowered ? 60 : 64, 0.01);
+  EXPECT_NEAR(designPosition(*scene->hud.bottomBar()).x, 510, 0.01);
+  EXPECT_EQ(scene->hud.objectBox()->zOrder(), lowered ? 3 : 0);
 }
 
 TEST_P(CreationLayout, ShutterOpensExceptInCasesTwoAndThree) {
@@ -155,15 +157,15 @@ TEST_P(CreationLayout, ShutterOpensExceptInCasesTwoAndThree) {
     EXPECT_EQ(find("Up_panal.png"), nullptr);
     return;
   }
-  ASSERT_NE(scene->shutterDown, nullptr);
+  ASSERT_NE(scene->shutter().down, nullptr);
   const double fullyOpen = caseNumber == 1 ? 0.5 : 0.8;
   advance(fullyOpen - 0.1);
-  EXPECT_LT(designPosition(*scene->shutterUp).y, 0);
-  EXPECT_GT(designPosition(*scene->shutterUp).y, kit::kShutterUpOpen.y);
+  EXPECT_LT(designPosition(*scene->shutter().up).y, 0);
+  EXPECT_GT(designPosition(*scene->shutter().up).y, kit::kShutterUpOpen.y);
   advance(0.15);
-  EXPECT_NEAR(designPosition(*scene->shutterDown).y, kit::kShutterDownOpen.y, 0.01);
-  EXPECT_NEAR(designPosition(*scene->shutterUp).y, kit::kShutterUpOpen.y, 0.01);
-  EXPECT_NEAR(designPosition(*scene->shutterWait).y, kit::kShutterWaitOpen.y, 0.01);
+  EXPECT_NEAR(designPosition(*scene->shutter().down).y, kit::kShutterDownOpen.y, 0.01);
+  EXPECT_NEAR(designPosition(*scene->shutter().up).y, kit::kShutterUpOpen.y, 0.01);
+  EXPECT_NEAR(designPosition(*scene->shutter().wait).y, kit::kShutterWaitOpen.y, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, CreationLayout, ::testing::Range(1, 13), caseName);
@@ -173,10 +175,10 @@ class CreationDetails : public SearchTest {};
 TEST_F(CreationDetails, CaseOneTopPanelIsOutAfterAFifthOfASecond) {
   SearchScene* scene = startCase(1);
   advance(0.22);
-  EXPECT_NEAR(designPosition(*scene->shutterDown).y, kit::kShutterDownOpen.y, 0.01);
+  EXPECT_NEAR(designPosition(*scene->shutter().down).y, kit::kShutterDownOpen.y, 0.01);
   // The lower panels are still on their way.
-  EXPECT_LT(designPosition(*scene->shutterUp).y, kit::kShutterUpClosed.y);
-  EXPECT_GT(designPosition(*scene->shutterUp).y, kit::kShutterUpOpen.y);
+  EXPECT_LT(designPosition(*scene->shutter().up).y, kit::kShutterUpClosed.y);
+  EXPECT_GT(designPosition(*scene->shutter().up).y, kit::kShutterUpOpen.y);
 }
 
 TEST_F(CreationDetails, OnALargerWindowPointsDoubleButTheReferenceIconKeepsPointEight) {
@@ -232,15 +234,15 @@ TEST_F(CreationDetails, WithSoundOffTheMusicStillLoopsAtVolumeZeroAndTheToggleSh
   sound = 0;
   SearchScene* scene = startCase(7);
   EXPECT_EQ(ctx().audio().effectsVolume(), 0);
-  EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId));
-  EXPECT_EQ(scene->soundItem->normalImage()->pictureName(), "Level_Mute.png");
+  EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId()));
+  EXPECT_EQ(scene->soundToggle.item()->normalImage()->pictureName(), "Level_Mute.png");
 }
 
 TEST_F(CreationDetails, HintLabelShowsTheStockAtCreationZeroIncluded) {
   ctx();
   HINTS = 0;
   SearchScene* scene = startCase(7);
-  EXPECT_EQ(scene->hintCountLabel->string(), "0");
+  EXPECT_EQ(scene->hud.hintCountLabel()->string(), "0");
 }
 
 TEST_F(CreationDetails, CaseFiveDragMovesItsObjectEvenFromOutsideThePlayBand) {
@@ -282,7 +284,7 @@ TEST_F(CreationDetails, ReloadStartsOverAndLeavesOneMusicLoop) {
   ASSERT_NE(fresh, nullptr);
   ASSERT_NE(fresh, scene);
   EXPECT_EQ(score, 0);
-  EXPECT_EQ(fresh->timerLabel->string(), "00:00");
+  EXPECT_EQ(fresh->hud.timerLabel()->string(), "00:00");
   EXPECT_EQ(fresh->rightCount(), 0);
   EXPECT_NEAR(designPosition(*fresh->object("Real_Obj_5_11.png")).x, 614, 0.01);
   EXPECT_FLOAT_EQ(fresh->object("Real_Obj_5_8.png")->scaleX(), 1);

@@ -89,21 +89,21 @@ TEST_P(EvidenceEnd, PopupShowsTheCasePicturesWithItsAdHookAndClick) {
   }
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3") - clicksBefore_, expected().click ? 1 : 0);
   // The bottom bar leaves, the top bar stays.
-  EXPECT_GT(designPosition(*scene->pauseButton).x, 5000);
-  EXPECT_GT(designPosition(*scene->hintButton).x, 5000);
-  EXPECT_GT(designPosition(*scene->objectBox).x, 5000);
-  EXPECT_GT(designPosition(*scene->bottomBar).x, 5000);
-  EXPECT_GT(designPosition(*scene->hintCountLabel).x, 5000);
-  EXPECT_NEAR(designPosition(*scene->topBar).x, 512, 0.01);
+  EXPECT_GT(designPosition(*scene->hud.pauseButton()).x, 5000);
+  EXPECT_GT(designPosition(*scene->hud.hintButton()).x, 5000);
+  EXPECT_GT(designPosition(*scene->hud.objectBox()).x, 5000);
+  EXPECT_GT(designPosition(*scene->hud.bottomBar()).x, 5000);
+  EXPECT_GT(designPosition(*scene->hud.hintCountLabel()).x, 5000);
+  EXPECT_NEAR(designPosition(*scene->hud.topBar()).x, 512, 0.01);
 }
 
 TEST_P(EvidenceEnd, ClockStopsAndOnlyThePopupItemsAreLive) {
   SearchScene* scene = win();
-  const std::string clock = scene->timerLabel->string();
+  const std::string clock = scene->hud.timerLabel()->string();
   const int finalScore = score;
   advance(140);  // past every time limit
-  EXPECT_EQ(scene->timerLabel->string(), clock);
-  EXPECT_GT(designPosition(*scene->wrongPanel).x, 5000);
+  EXPECT_EQ(scene->hud.timerLabel()->string(), clock);
+  EXPECT_GT(designPosition(*scene->wrongPanel.panel()).x, 5000);
   clearRecords();
   tap(kInertItem);
   tap(200, 500);  // the scene
@@ -114,7 +114,7 @@ TEST_P(EvidenceEnd, ClockStopsAndOnlyThePopupItemsAreLive) {
 
 TEST_P(EvidenceEnd, ActiveItemOpensTheInvestigationAndNextFadesToTheSecondScene) {
   SearchScene* scene = win();
-  const unsigned music = scene->sceneMusicId;
+  const unsigned music = scene->sceneMusicId();
   clearRecords();
   tap(kActiveItem);
   auto& audio = ctx().audio();

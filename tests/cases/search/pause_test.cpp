@@ -24,32 +24,32 @@ TEST_P(Pause, PauseButtonCallsTheAdHookPausesAndFreezesTheClock) {
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
   EXPECT_FALSE(scene->isTouchEnabled());
-  ASSERT_NE(scene->pauseMenu, nullptr);
-  EXPECT_EQ(scene->pauseBackdrop->zOrder(), 10);
-  EXPECT_EQ(scene->pausePanel->zOrder(), 15);
+  ASSERT_NE(scene->pausePopup.menu(), nullptr);
+  EXPECT_EQ(scene->pausePopup.backdrop()->zOrder(), 10);
+  EXPECT_EQ(scene->pausePopup.panel()->zOrder(), 15);
   EXPECT_EQ(score, 0) << "the pause tap is no miss";
-  const std::string clock = scene->timerLabel->string();
+  const std::string clock = scene->hud.timerLabel()->string();
   advance(5.0);
-  EXPECT_EQ(scene->timerLabel->string(), clock);
+  EXPECT_EQ(scene->hud.timerLabel()->string(), clock);
   // Taps on the scene do nothing while the popup is up.
   tapObject(scene->chainTable()[0].firstObject);
   EXPECT_EQ(scene->rightCount(), 0);
-  EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId));
+  EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId()));
 }
 
 TEST_P(Pause, ResumeGoesOnWhereTheSearchStood) {
   SearchScene* scene = startAndPause();
-  const std::string clock = scene->timerLabel->string();
+  const std::string clock = scene->hud.timerLabel()->string();
   clearRecords();
   tap(kResumeItem);
   EXPECT_FALSE(ctx().director().isPaused());
   EXPECT_TRUE(scene->isTouchEnabled());
-  EXPECT_FLOAT_EQ(scene->pauseMenu->scaleX(), 0);
+  EXPECT_FLOAT_EQ(scene->pausePopup.menu()->scaleX(), 0);
   EXPECT_TRUE(logged("clicked Resume popup"));
   // Case 8's Resume is silent.
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), GetParam() == 8 ? 0 : 1);
   advance(1.0);
-  EXPECT_NE(scene->timerLabel->string(), clock);
+  EXPECT_NE(scene->hud.timerLabel()->string(), clock);
   tapObject(scene->chainTable()[0].firstObject);
   EXPECT_GE(scene->rightCount(), 1);
 }
@@ -82,9 +82,9 @@ TEST_F(SearchTest, ASecondPauseBuildsANewPopupOverTheShrunkOne) {
   SearchScene* scene = startCase(7);
   tap(kPauseButton);
   tap(kResumeItem);
-  const engine::Menu* first = scene->pauseMenu;
+  const engine::Menu* first = scene->pausePopup.menu();
   tap(kPauseButton);
-  EXPECT_NE(scene->pauseMenu, first);
+  EXPECT_NE(scene->pausePopup.menu(), first);
   EXPECT_FLOAT_EQ(first->scaleX(), 0);
   EXPECT_EQ(findAll("Pause_Panal.png").size(), 2u);
   tap(kResumeItem);

@@ -42,10 +42,10 @@ class PausedClockWatch {
   // both calls.
   bool stoodStill(const SearchScene* scene, bool paused) {
     const bool moved =
-        scene && scene == last_ && wasPaused_ && paused && scene->elapsedSeconds != lastElapsed_;
+        scene && scene == last_ && wasPaused_ && paused && scene->clock.seconds() != lastElapsed_;
     last_ = scene;
     wasPaused_ = paused;
-    lastElapsed_ = scene ? scene->elapsedSeconds : 0;
+    lastElapsed_ = scene ? scene->clock.seconds() : 0;
     return !moved;
   }
 

@@ -30,9 +30,9 @@ TEST_P(TouchJudge, FirstTierFindPopsTheObjectAndHandsTheSlotToTheFollowUpIcon) {
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), finds);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
   EXPECT_NE(findLabel("+10"), nullptr);
-  EXPECT_EQ(scene->scoreLabel->string(), std::to_string(10 * finds));
-  EXPECT_TRUE(scene->scoreLabel->isVisible());
-  EXPECT_FALSE(scene->zeroOverlay->isVisible());
+  EXPECT_EQ(scene->hud.scoreLabel()->string(), std::to_string(10 * finds));
+  EXPECT_TRUE(scene->hud.scoreLabel()->isVisible());
+  EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
   EXPECT_TRUE(logged(rightCountLine(GetParam(), finds)));
   EXPECT_EQ(negativecount, 0);
 
@@ -110,9 +110,9 @@ TEST_P(TouchJudge, TwoMissesFromZeroBringUpTheWrongPanelWithTheAdHook) {
   EXPECT_EQ(score, -10);
   EXPECT_EQ(count(urls(), adUnitId()), 1);
   EXPECT_FALSE(scene->isTouchEnabled());
-  EXPECT_NEAR(designPosition(*scene->wrongPanel).x, 512, 0.01);
-  EXPECT_NEAR(designPosition(*scene->wrongPanel).y, 384, 0.01);
-  EXPECT_NEAR(designPosition(*scene->wrongButton).y, 300, 0.01);
+  EXPECT_NEAR(designPosition(*scene->wrongPanel.panel()).x, 512, 0.01);
+  EXPECT_NEAR(designPosition(*scene->wrongPanel.panel()).y, 384, 0.01);
+  EXPECT_NEAR(designPosition(*scene->wrongPanel.button()).y, 300, 0.01);
   // Only the wrong button is live now; it reloads the scene.
   tap(missSpot());
   EXPECT_EQ(score, -10);
@@ -128,11 +128,11 @@ TEST_P(TouchJudge, TimeLimitBringsUpTheWrongPanel) {
   const int limit = GetParam() == 1 ? 60 : 130;
   SearchScene* scene = startCase(GetParam());
   advance(limit - 0.5);
-  EXPECT_GT(designPosition(*scene->wrongPanel).x, 5000);
+  EXPECT_GT(designPosition(*scene->wrongPanel.panel()).x, 5000);
   EXPECT_TRUE(scene->isTouchEnabled());
   advance(0.6);
-  EXPECT_NEAR(designPosition(*scene->wrongPanel).x, 512, 0.01);
-  EXPECT_EQ(scene->timerLabel->string(), GetParam() == 1 ? "01:00" : "02:10");
+  EXPECT_NEAR(designPosition(*scene->wrongPanel.panel()).x, 512, 0.01);
+  EXPECT_EQ(scene->hud.timerLabel()->string(), GetParam() == 1 ? "01:00" : "02:10");
   EXPECT_EQ(count(urls(), adUnitId()), 1);
 }
 
@@ -144,7 +144,7 @@ TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   EXPECT_EQ(scene->hintParticles()[0]->position(),
             scene->object(chains[0].firstObject)->position());
   EXPECT_EQ(HINTS, 4);
-  EXPECT_EQ(scene->hintCountLabel->string(), "4");
+  EXPECT_EQ(scene->hud.hintCountLabel()->string(), "4");
   EXPECT_EQ(score, 0) << "a hint tap is no miss";
 
   // With slot 1 unlocked and all its neighbours open, the hint still points at first-tier objects.
@@ -217,22 +217,22 @@ TEST_F(ReferenceJudge, TimeLimitAfterAScoreLossCallsTheAdHookAgain) {
   ASSERT_EQ(count(urls(), adUnitId()), 1);
   advance(131);
   EXPECT_EQ(count(urls(), adUnitId()), 2);
-  EXPECT_NEAR(designPosition(*scene_->wrongPanel).x, 512, 0.01);
+  EXPECT_NEAR(designPosition(*scene_->wrongPanel.panel()).x, 512, 0.01);
 }
 
 TEST_F(ReferenceJudge, ZeroOverlayCoversTheScoreUntilTheNextFind) {
   tap(512, 700);  // outside the band: not judged, but the overlay still comes up
-  EXPECT_TRUE(scene_->zeroOverlay->isVisible());
-  EXPECT_FALSE(scene_->scoreLabel->isVisible());
+  EXPECT_TRUE(scene_->hud.zeroOverlay()->isVisible());
+  EXPECT_FALSE(scene_->hud.scoreLabel()->isVisible());
   tap(missSpot());
   EXPECT_EQ(score, -5);
-  EXPECT_EQ(scene_->scoreLabel->string(), "-5");
-  EXPECT_TRUE(scene_->zeroOverlay->isVisible());
+  EXPECT_EQ(scene_->hud.scoreLabel()->string(), "-5");
+  EXPECT_TRUE(scene_->hud.zeroOverlay()->isVisible());
   tapObject("Real_Obj_7_2.png");
   EXPECT_EQ(score, 5);
-  EXPECT_FALSE(scene_->zeroOverlay->isVisible());
-  EXPECT_TRUE(scene_->scoreLabel->isVisible());
-  EXPECT_EQ(scene_->scoreLabel->string(), "5");
+  EXPECT_FALSE(scene_->hud.zeroOverlay()->isVisible());
+  EXPECT_TRUE(scene_->hud.scoreLabel()->isVisible());
+  EXPECT_EQ(scene_->hud.scoreLabel()->string(), "5");
 }
 
 TEST_F(ReferenceJudge, JudgedTouchesRestartTheFollowUpIconGrow) {

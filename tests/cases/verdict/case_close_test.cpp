@@ -39,11 +39,12 @@ TEST_P(CaseClose, SecondNextShowsTheBoardAndHidesTheHud) {
   if (scene->board().shareMenu) {
     EXPECT_TRUE(scene->board().shareMenu->isVisible());
   }
-  const auto hud = kit::nodeList(
-      scene->topBar, scene->clockIcon, scene->clockFrame, scene->scoreFrame, scene->soundFrame,
-      scene->bottomBar, scene->scoreIcon, scene->pauseButton, scene->timerLabel, scene->scoreLabel,
-      scene->lineUp().firstNext, scene->lineUp().secondNext);
-  for (engine::Node* node : hud) {
+  const auto hud =
+      kit::nodeList(scene->hud.topBar(), scene->hud.clockIcon(), scene->hud.clockFrame(),
+                    scene->hud.scoreFrame(), scene->hud.soundFrame(), scene->hud.bottomBar(),
+                    scene->hud.scoreIcon(), scene->hud.pauseButton(), scene->hud.timerLabel(),
+                    scene->hud.scoreLabel(), scene->lineUp().firstNext, scene->lineUp().secondNext);
+  for (const engine::Node* node : hud) {
     EXPECT_FALSE(node->isVisible()) << node->describe();
   }
 }
@@ -66,9 +67,9 @@ TEST_P(CaseClose, ALaterTapOnANextOrThePauseButtonAnswersNothing) {
   EXPECT_EQ(effectsPlayed(), effectsOfTheClose);
   EXPECT_EQ(storeFlushes(), flushesOfTheClose);
   EXPECT_FALSE(ctx().director().isPaused());
-  EXPECT_EQ(scene->pauseMenu, nullptr) << "a pause popup over the board";
-  for (const engine::Node* node :
-       kit::nodeList(scene->lineUp().firstNext, scene->lineUp().secondNext, scene->pauseButton)) {
+  EXPECT_EQ(scene->pausePopup.menu(), nullptr) << "a pause popup over the board";
+  for (const engine::Node* node : kit::nodeList(
+           scene->lineUp().firstNext, scene->lineUp().secondNext, scene->hud.pauseButton())) {
     EXPECT_TRUE(isParked(*node)) << node->describe();
   }
   if (scene->lineUp().beltIcon) {
@@ -247,7 +248,7 @@ TEST_F(CountUp, LeavingByHomeBeforeTheBoardKeepsTheRewardFlagsDown) {
   startCase(4);
   reachArrest();
   tap(kit::kPauseButtonPoint);
-  current()->homeItem->activate();
+  tap(designPosition(*current()->pausePopup.homeItem()));
   advance(3.0);
   EXPECT_EQ(Set_reword_1, 0);
   EXPECT_EQ(Set_reword_2, 0);

@@ -55,10 +55,11 @@ TEST_P(Creation, NextButtonsWaitAtTheWindowPointAndTheWrongPanelIsParked) {
     EXPECT_EQ(next->zOrder(), GetParam() <= 2 ? 15 : 150);
     EXPECT_EQ(next->describe(), "Next_button.png");
   }
-  ASSERT_NE(scene->wrongButtonSprite, nullptr);
-  EXPECT_EQ(scene->wrongMenu, nullptr) << "the third scenes test the button themselves";
-  for (engine::Sprite* part :
-       {scene->wrongBackdrop, scene->wrongPanel, scene->wrongCaption, scene->wrongButtonSprite}) {
+  ASSERT_NE(scene->wrongPanel.buttonSprite(), nullptr);
+  EXPECT_EQ(scene->wrongPanel.menu(), nullptr) << "the third scenes test the button themselves";
+  for (const engine::Sprite* part :
+       {scene->wrongPanel.backdrop(), scene->wrongPanel.panel(), scene->wrongPanel.caption(),
+        scene->wrongPanel.buttonSprite()}) {
     EXPECT_TRUE(isParked(*part));
     EXPECT_EQ(part->zOrder(), 100);
   }
@@ -99,20 +100,21 @@ TEST_P(Creation, BoardIsBuiltHiddenWithTheCarriedScore) {
 
 TEST_P(Creation, HudHasNoSearchPartsAndCountsFromZero) {
   VerdictScene* scene = startCase(GetParam());
-  EXPECT_EQ(scene->objectBox, nullptr);
-  EXPECT_EQ(scene->hintButton, nullptr);
-  EXPECT_EQ(scene->hintCountLabel, nullptr);
-  EXPECT_EQ(scene->zeroOverlay, nullptr);
+  EXPECT_EQ(scene->hud.objectBox(), nullptr);
+  EXPECT_EQ(scene->hud.hintButton(), nullptr);
+  EXPECT_EQ(scene->hud.hintCountLabel(), nullptr);
+  EXPECT_EQ(scene->hud.zeroOverlay(), nullptr);
   const int hudZ = scene->table().hudZ;
   EXPECT_EQ(hudZ, (GetParam() == 3 || GetParam() == 7) ? 10 : 0);
-  for (engine::Node* node : kit::nodeList(scene->topBar, scene->pauseButton, scene->timerLabel)) {
+  for (const engine::Node* node :
+       kit::nodeList(scene->hud.topBar(), scene->hud.pauseButton(), scene->hud.timerLabel())) {
     EXPECT_EQ(node->zOrder(), hudZ);
   }
-  expectAt(*scene->bottomBar, {510, 62}, "bottom bar");
-  EXPECT_EQ(scene->timerLabel->string(), "00:00");
+  expectAt(*scene->hud.bottomBar(), {510, 62}, "bottom bar");
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:00");
   advance(2.0);
-  EXPECT_EQ(scene->timerLabel->string(), "00:02");
-  EXPECT_EQ(scene->scoreLabel->string(), "0");
+  EXPECT_EQ(scene->hud.timerLabel()->string(), "00:02");
+  EXPECT_EQ(scene->hud.scoreLabel()->string(), "0");
   EXPECT_TRUE(scene->isTouchEnabled());
 }
 
@@ -135,9 +137,9 @@ TEST_P(Creation, StopsEarlierSoundAndLoopsTheSceneMusic) {
   VerdictScene* scene = startCase(GetParam());
   const auto& active = ctx().audio().activeEffects();
   ASSERT_EQ(active.size(), 1u);
-  EXPECT_TRUE(active.contains(scene->sceneMusicId));
-  EXPECT_EQ(ctx().audio().effectFile(scene->sceneMusicId), "Play area BG MUSIC.mp3");
-  ASSERT_NE(scene->soundItem, nullptr);
+  EXPECT_TRUE(active.contains(scene->sceneMusicId()));
+  EXPECT_EQ(ctx().audio().effectFile(scene->sceneMusicId()), "Play area BG MUSIC.mp3");
+  ASSERT_NE(scene->soundToggle.item(), nullptr);
 }
 
 TEST_P(Creation, EveryCaseLogsTheEndOfATouch) {

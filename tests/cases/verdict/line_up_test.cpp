@@ -106,7 +106,7 @@ TEST_P(LineUp, CorrectArrestSavesTheFlagAndShowsTheSecondNext) {
     EXPECT_TRUE(isParked(*lineUp.ticks[i]));
   }
   EXPECT_FALSE(lineUp.leftArrest->isVisible());
-  EXPECT_FLOAT_EQ(scene->wrongButtonSprite->scaleX(), 0);
+  EXPECT_FLOAT_EQ(scene->wrongPanel.buttonSprite()->scaleX(), 0);
   if (lineUp.beltIcon) {
     EXPECT_FALSE(lineUp.beltIcon->isVisible());
   }
@@ -123,10 +123,11 @@ TEST_P(LineUp, WrongArrestShowsTheWrongPanelAndSavesNothing) {
   EXPECT_FALSE(ctx().store().contains(settings_keys::kGetHints));
   EXPECT_EQ(storeFlushes(), flushes);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.clickOnWrongArrest ? 1 : 0);
-  for (engine::Sprite* part : {scene->wrongBackdrop, scene->wrongPanel, scene->wrongCaption}) {
+  for (const engine::Sprite* part :
+       {scene->wrongPanel.backdrop(), scene->wrongPanel.panel(), scene->wrongPanel.caption()}) {
     expectAt(*part, kit::kWrongPanelShown, part->describe());
   }
-  expectAt(*scene->wrongButtonSprite, kit::kWrongButtonShown, "wrong button");
+  expectAt(*scene->wrongPanel.buttonSprite(), kit::kWrongButtonShown, "wrong button");
   EXPECT_TRUE(scene->lineUp().jail->isVisible());
   EXPECT_TRUE(isParked(*scene->lineUp().secondNext));
   EXPECT_EQ(isParked(*scene->lineUp().firstNext), GetParam() != 1);
@@ -191,7 +192,7 @@ TEST_P(LineUp, WrongPanelButtonLeadsToTheRetryScene) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, scene);
     EXPECT_FALSE(fresh->clueFlag(0)) << "a reloaded scene starts at its mini-game";
-    EXPECT_TRUE(isParked(*fresh->wrongButtonSprite));
+    EXPECT_TRUE(isParked(*fresh->wrongPanel.buttonSprite()));
   }
 }
 
@@ -203,17 +204,18 @@ TEST_P(LineUp, PauseCallsTheAdHookPausesAndShrinksTheWrongPanel) {
   EXPECT_TRUE(ctx().director().isPaused());
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 1);
-  ASSERT_NE(scene->pausePanel, nullptr);
-  EXPECT_EQ(scene->pauseBackdrop->zOrder(), table.pauseZ.backdrop);
-  EXPECT_EQ(scene->pausePanel->zOrder(), table.pauseZ.panel);
-  for (engine::Sprite* part : {scene->wrongBackdrop, scene->wrongPanel, scene->wrongCaption}) {
+  ASSERT_NE(scene->pausePopup.panel(), nullptr);
+  EXPECT_EQ(scene->pausePopup.backdrop()->zOrder(), table.pauseZ.backdrop);
+  EXPECT_EQ(scene->pausePopup.panel()->zOrder(), table.pauseZ.panel);
+  for (const engine::Sprite* part :
+       {scene->wrongPanel.backdrop(), scene->wrongPanel.panel(), scene->wrongPanel.caption()}) {
     EXPECT_FLOAT_EQ(part->scaleX(), 0) << part->describe();
   }
-  EXPECT_FLOAT_EQ(scene->wrongButtonSprite->scaleX(), scene->scaleX);
+  EXPECT_FLOAT_EQ(scene->wrongPanel.buttonSprite()->scaleX(), scene->scaleX);
   // Resume: the pictures stay shrunk, the button still leads on.
   tap(512, 440);
   EXPECT_FALSE(ctx().director().isPaused());
-  EXPECT_FLOAT_EQ(scene->wrongPanel->scaleX(), 0);
+  EXPECT_FLOAT_EQ(scene->wrongPanel.panel()->scaleX(), 0);
   tap(kit::kWrongButtonShown);
   advance(1.5);
   EXPECT_NE(runningName(), "");
@@ -257,7 +259,7 @@ TEST_P(WideWindow, TheLineUpPlaysToTheSecondNext) {
   reachCaseClose();
   expectAt(*scene->lineUp().secondNext, verdict::kNextPoint, "second Next");
   EXPECT_EQ(*scene->table().completionFlag, 1);
-  EXPECT_TRUE(isParked(*scene->wrongButtonSprite));
+  EXPECT_TRUE(isParked(*scene->wrongPanel.buttonSprite()));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WideWindow, ::testing::Range(1, 13), caseName);
@@ -267,7 +269,7 @@ TEST_F(VerdictTest, RestartFromThePausePopupStartsTheSceneAgainWithTheSameScore)
   VerdictScene* scene = startCase(6);
   reachArrest();
   tap(kit::kPauseButtonPoint);
-  scene->restartItem->activate();
+  tap(designPosition(*scene->pausePopup.restartItem()));
   advance(2.0);
   VerdictScene* fresh = current();
   ASSERT_NE(fresh, nullptr);

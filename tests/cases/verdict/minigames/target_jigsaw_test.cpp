@@ -101,7 +101,7 @@ TEST_P(TargetJigsawTest, CreationLaysOutOutlinePiecesDotsAndHiddenCopies) {
 // A dragged piece passes under the bottom bar in cases 1 and 5 and over it in case 9.
 TEST_P(TargetJigsawTest, PiecesDrawUnderTheHudExceptInCase9) {
   const engine::Node& layer = *current();
-  const auto bar = drawIndex(layer, current()->bottomBar);
+  const auto bar = drawIndex(layer, current()->hud.bottomBar());
   ASSERT_GE(bar, 0);
   for (std::size_t i = 0; i < count(); ++i) {
     if (GetParam() == 9) {
