@@ -9,19 +9,19 @@ Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
 }
 
 void ActionManager::removeAllFor(const Node* target) {
-  entries_.removeIf([target](const Entry& e) { return e.target == target; });
+  entries_.removeAllOf(target);
 }
 
 int ActionManager::runningCount(const Node* target) const {
   int running = 0;
-  entries_.forEach([target, &running](const Entry& e) { running += e.runs(target) ? 1 : 0; });
+  entries_.forEachOf(target, [&running](const Entry& e) { running += e.runs() ? 1 : 0; });
   return running;
 }
 
 std::vector<const Action*> ActionManager::runningFor(const Node* target) const {
   std::vector<const Action*> running;
-  entries_.forEach([target, &running](const Entry& e) {
-    if (e.runs(target)) running.push_back(e.action.get());
+  entries_.forEachOf(target, [&running](const Entry& e) {
+    if (e.runs()) running.push_back(e.action.get());
   });
   return running;
 }
@@ -33,7 +33,7 @@ std::size_t ActionManager::size() const {
 void ActionManager::update(Micros dt) {
   // Actions started during this step take their first step next frame.
   entries_.step([this, dt](Entry& e) {
-    if (!e.target->isRunning()) return;
+    if (!e.owner->isRunning()) return;
     e.action->update(dt);
     if (!e.dead && e.action->isDone()) entries_.remove(e);
   });

@@ -12,8 +12,9 @@ namespace engine {
 class Node;
 
 // Running actions in the order they were started, across all nodes, so the last started writes
-// last. Actions of nodes that are not running stay frozen. Stopping actions while they are stepped
-// only marks them; they are released after the step.
+// last. Actions of nodes that are not running stay frozen. A node's actions are found through an
+// index, so asking about one node costs nothing for the others. Stopping actions while they are
+// stepped only marks them; they are released after the step.
 class ActionManager {
  public:
   Action* add(Node& target, std::unique_ptr<Action> action);
@@ -26,11 +27,11 @@ class ActionManager {
 
  private:
   struct Entry {
-    Node* target;
+    Node* owner;  // the action's target; the list keeps an index by it
     std::unique_ptr<Action> action;
     bool dead = false;
     // Counts as running for its target: not stopped and not finished.
-    bool runs(const Node* node) const { return !dead && target == node && !action->isDone(); }
+    bool runs() const { return !dead && !action->isDone(); }
   };
 
   SteppedList<Entry> entries_;

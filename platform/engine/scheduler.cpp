@@ -1,11 +1,26 @@
 #include "platform/engine/scheduler.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
+std::size_t TimerKeyHash::operator()(const TimerKey& key) const noexcept {
+  const std::size_t target = std::hash<const void*>{}(key.target);
+  const std::string_view callback(reinterpret_cast<const char*>(key.callback.data()),
+                                  key.callback.size());
+  return target ^ (std::hash<std::string_view>{}(callback) + 0x9e3779b97f4a7c15u + (target << 6) +
+                   (target >> 2));
+}
+
 Scheduler::Timer* Scheduler::find(const TimerKey& key) const {
-  return timers_.find([&key](const Timer& timer) { return timer.key == key; });
+  auto found = byKey_.find(key);
+  return found == byKey_.end() ? nullptr : found->second;
+}
+
+void Scheduler::drop(Timer& timer) {
+  byKey_.erase(timer.key);
+  timers_.remove(timer);
 }
 
 void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn,
@@ -17,15 +32,16 @@ void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(fl
     existing->repeatsLeft = repeat;
     return;
   }
-  timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false});
+  byKey_[key] = &timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false});
 }
 
 void Scheduler::unschedule(const TimerKey& key) {
-  if (Timer* timer = find(key)) timers_.remove(*timer);
+  if (Timer* timer = find(key)) drop(*timer);
 }
 
 void Scheduler::removeAllFor(const Node* owner) {
-  timers_.removeIf([owner](const Timer& timer) { return timer.owner == owner; });
+  timers_.forEachOf(owner, [this](const Timer& timer) { byKey_.erase(timer.key); });
+  timers_.removeAllOf(owner);
 }
 
 bool Scheduler::isScheduled(const TimerKey& key) const {
@@ -42,7 +58,7 @@ void Scheduler::fireDue(Timer& timer, Micros dt) {
     // Book-keeping before the call, so the callback sees (and may change) the timer's next state.
     const Micros interval = timer.interval;
     if (timer.repeatsLeft == 0) {
-      timers_.remove(timer);
+      drop(timer);
     } else {
       if (timer.repeatsLeft != kRepeatForever) --timer.repeatsLeft;
       timer.remaining += interval;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/engine/node.h"
 #include "platform/engine/stepped_list.h"
@@ -8,10 +10,15 @@
 
 namespace engine {
 
+struct TimerKeyHash {
+  std::size_t operator()(const TimerKey& key) const noexcept;
+};
+
 // Member-callback timers keyed by (target, callback). Timers run in the order they were scheduled;
 // a timer of a node that is not running keeps its countdown frozen. Callbacks may schedule and
 // unschedule anything, themselves included: removal during an update only marks the timer, and it
-// is dropped after.
+// is dropped after. Look-ups by key and by owner go through indexes, so costs do not grow with the
+// number of other timers.
 class Scheduler {
  public:
   void schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn, Micros interval,
@@ -24,7 +31,7 @@ class Scheduler {
 
  private:
   struct Timer {
-    Node* owner;
+    Node* owner;  // the timers' index in the list is by owner
     TimerKey key;
     std::function<void(float)> fn;
     Micros interval;
@@ -34,9 +41,11 @@ class Scheduler {
   };
 
   Timer* find(const TimerKey& key) const;
+  void drop(Timer& timer);
   void fireDue(Timer& timer, Micros dt);
 
-  SteppedList<Timer> timers_;  // scheduling order
+  SteppedList<Timer> timers_;                                 // scheduling order
+  std::unordered_map<TimerKey, Timer*, TimerKeyHash> byKey_;  // live timers only
 };
 
 }  // namespace engine

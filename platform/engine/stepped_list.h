@@ -1,42 +1,57 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // The items a frame steps (timers, running actions), in the order they were added. A step may add
-// and remove items, its own included: removal while stepping only marks the item dead, and the
-// dead are dropped when the outermost step ends, so the loop never loses its place. Items added
-// during a step wait for the next one. Each item lives behind its own pointer, so a reference to
-// it stays good while its step adds more. `Item` has a `bool dead` member that starts false.
+// and remove items, its own included: removal only marks the item dead, so the loop never loses
+// its place, and a dead item is skipped by every look-up from then on. Items added during a step
+// wait for the next one. Each item lives behind its own pointer, so a reference to it stays good
+// while its step adds more. `Item` has a `bool dead` member that starts false and an `owner`
+// pointer (the node it belongs to), by which the list keeps an index so that one node's items are
+// found and removed without a look at anyone else's.
 template <class Item>
 class SteppedList {
  public:
   Item& add(Item item) {
-    items_.push_back(std::make_unique<Item>(std::move(item)));
-    return *items_.back();
+    auto owned = std::make_unique<Item>(std::move(item));
+    Item& added = *owned;
+    items_.push_back(std::move(owned));
+    byOwner_[ownerOf(added)].push_back(&added);
+    ++live_;
+    return added;
   }
 
   void remove(Item& item) {
-    item.dead = true;
-    hasDead_ = true;
-    dropUnlessStepping();
+    if (item.dead) return;
+    unindex(item);
+    kill(item);
+    dropSomeUnlessStepping();
   }
 
   template <class Pick>
   void removeIf(Pick pick) {
-    bool any = false;
     for (const auto& item : items_) {
       if (!item->dead && pick(*item)) {
-        item->dead = true;
-        any = true;
+        unindex(*item);
+        kill(*item);
       }
     }
-    if (!any) return;
-    hasDead_ = true;
-    dropUnlessStepping();
+    dropSomeUnlessStepping();
+  }
+
+  // Removes every item of one owner, in time proportional to that owner's items.
+  void removeAllOf(const void* owner) {
+    auto found = byOwner_.find(owner);
+    if (found == byOwner_.end()) return;
+    for (Item* item : found->second) kill(*item);
+    byOwner_.erase(found);
+    dropSomeUnlessStepping();
   }
 
   // The first live item picked, or null.
@@ -56,11 +71,15 @@ class SteppedList {
     }
   }
 
-  std::size_t size() const {
-    std::size_t live = 0;
-    forEach([&live](const Item&) { ++live; });
-    return live;
+  // Every live item of one owner, in order.
+  template <class Visit>
+  void forEachOf(const void* owner, Visit visit) const {
+    auto found = byOwner_.find(owner);
+    if (found == byOwner_.end()) return;
+    for (const Item* item : found->second) visit(*item);
   }
+
+  std::size_t size() const { return live_; }
 
   // Steps each live item that was there when the step began.
   template <class Step>
@@ -74,20 +93,42 @@ class SteppedList {
     }
     if (outer) {
       stepping_ = false;
-      dropUnlessStepping();
+      if (dead_ > 0) dropDead();
     }
   }
 
  private:
-  void dropUnlessStepping() {
-    if (stepping_ || !hasDead_) return;
+  static const void* ownerOf(const Item& item) { return item.owner; }
+
+  void kill(Item& item) {
+    item.dead = true;
+    --live_;
+    ++dead_;
+  }
+
+  void unindex(const Item& item) {
+    auto found = byOwner_.find(ownerOf(item));
+    std::vector<Item*>& mine = found->second;
+    mine.erase(std::find(mine.begin(), mine.end(), &item));
+    if (mine.empty()) byOwner_.erase(found);
+  }
+
+  // Outside a step the dead are dropped once they outnumber the living, so a long run of removals
+  // (a scene going) costs time in proportion to its length, not to its square.
+  void dropSomeUnlessStepping() {
+    if (!stepping_ && dead_ > live_) dropDead();
+  }
+
+  void dropDead() {
     std::erase_if(items_, [](const std::unique_ptr<Item>& item) { return item->dead; });
-    hasDead_ = false;
+    dead_ = 0;
   }
 
   std::vector<std::unique_ptr<Item>> items_;
+  std::unordered_map<const void*, std::vector<Item*>> byOwner_;  // live items only, in order
+  std::size_t live_ = 0;
+  std::size_t dead_ = 0;
   bool stepping_ = false;
-  bool hasDead_ = false;
 };
 
 }  // namespace engine

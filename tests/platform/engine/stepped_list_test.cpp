@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 struct Item {
   std::string name;
   bool dead = false;
+  const void* owner = nullptr;
 };
 
 class SteppedListTest : public ::testing::Test {
@@ -87,6 +89,28 @@ TEST_F(SteppedListTest, RemovingOutsideAStepDropsAtOnce) {
   list_.remove(a);
   EXPECT_EQ(list_.size(), 1u);
   EXPECT_EQ(stepNames([](Item&) {}), "b");
+}
+
+TEST_F(SteppedListTest, OneOwnersItemsAreFoundAndRemovedWithoutTouchingTheOthers) {
+  const int x = 0, y = 0;
+  for (const auto& [name, owner] :
+       {std::pair{"a", &x}, {"b", &y}, {"c", &x}, {"d", &y}, {"e", &x}}) {
+    list_.add({name, false, owner});
+  }
+  list_.remove(*list_.find([](const Item& i) { return i.name == "c"; }));
+  std::string ofX;
+  list_.forEachOf(&x, [&ofX](const Item& item) { ofX += item.name; });
+  EXPECT_EQ(ofX, "ae");
+  // Removing an owner's items during a step skips its later ones and keeps the step's place.
+  EXPECT_EQ(stepNames([this, &x](Item& item) {
+              if (item.name == "b") list_.removeAllOf(&x);
+            }),
+            "abd");
+  EXPECT_EQ(liveNames(), "bd");
+  EXPECT_EQ(list_.size(), 2u);
+  list_.forEachOf(&x, [](const Item& item) { ADD_FAILURE() << item.name << " is still x's"; });
+  list_.add({"f", false, &x});
+  EXPECT_EQ(stepNames([](Item&) {}), "bdf");
 }
 
 }  // namespace
