@@ -41,18 +41,20 @@ void Node::attachChild(std::unique_ptr<Node> child, int z) {
   Node* raw = child.get();
   raw->parent_ = this;
   raw->z_ = z;
-  insertInDrawOrder(std::move(child));
+  raw->arrival_ = nextChildArrival_++;
+  // The newest arrival goes last unless a sibling has a higher z.
+  if (!children_.empty() && children_.back()->z_ > z) childrenOutOfOrder_ = true;
+  children_.push_back(std::move(child));
   if (running_ && !raw->running_) raw->onEnter();
 }
 
-void Node::insertInDrawOrder(std::unique_ptr<Node> child) {
-  child->arrival_ = nextChildArrival_++;
-  auto at = std::upper_bound(children_.begin(), children_.end(), child.get(),
-                             [](const Node* a, const std::unique_ptr<Node>& b) {
-                               if (a->z_ != b->z_) return a->z_ < b->z_;
-                               return a->arrival_ < b->arrival_;
-                             });
-  children_.insert(at, std::move(child));
+void Node::sortChildren() const {
+  std::sort(children_.begin(), children_.end(),
+            [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
+              if (a->z_ != b->z_) return a->z_ < b->z_;
+              return a->arrival_ < b->arrival_;
+            });
+  childrenOutOfOrder_ = false;
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
@@ -65,7 +67,9 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
 }
 
 void Node::reorderChild(Node* child) {
-  if (std::unique_ptr<Node> owned = takeChild(child)) insertInDrawOrder(std::move(owned));
+  // A fresh stamp puts it after every sibling of its z.
+  child->arrival_ = nextChildArrival_++;
+  childrenOutOfOrder_ = true;
 }
 
 std::unique_ptr<Node> Node::removeChild(Node* child) {
@@ -91,14 +95,14 @@ std::vector<Node*> snapshot(const std::vector<std::unique_ptr<Node>>& children) 
 
 void Node::onEnter() {
   running_ = true;
-  for (Node* child : snapshot(children_)) {
+  for (Node* child : snapshot(children())) {
     if (child->parent_ == this && !child->running_) child->onEnter();
   }
 }
 
 void Node::onExit() {
   running_ = false;
-  for (Node* child : snapshot(children_)) {
+  for (Node* child : snapshot(children())) {
     if (child->parent_ == this && child->running_) child->onExit();
   }
 }

@@ -57,7 +57,10 @@ class Node {
   }
   Node* parent() const { return parent_; }
   // Children in draw order (ascending z, then arrival).
-  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  const std::vector<std::unique_ptr<Node>>& children() const {
+    if (childrenOutOfOrder_) sortChildren();
+    return children_;
+  }
   // True while the node belongs to the running scene (or to one that takes part in a transition).
   bool isRunning() const { return running_; }
 
@@ -163,13 +166,15 @@ class Node {
  private:
   void attachChild(std::unique_ptr<Node> child, int z);
   void reorderChild(Node* child);
-  // Gives the child a fresh arrival stamp and puts it in its place by (z, arrival).
-  void insertInDrawOrder(std::unique_ptr<Node> child);
   // Takes the child out of the list (no exit, parent kept); null when it is not a child.
   std::unique_ptr<Node> takeChild(Node* child);
+  void sortChildren() const;
 
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
+  // Kept in draw order lazily: a child that arrives or is raised out of order only marks the list,
+  // and the next reader sorts it once, so adding many children in falling z costs n log n, not n².
+  mutable std::vector<std::unique_ptr<Node>> children_;
+  mutable bool childrenOutOfOrder_ = false;
   Point position_;
   Point anchor_{0.5f, 0.5f};
   Size contentSize_;
