@@ -1,28 +1,43 @@
 #include "platform/engine/action_manager.h"
 
+#include "platform/engine/director_impl.h"
 #include "platform/engine/node.h"
 
 namespace engine {
 
+namespace {
+
+const ActionManager::Index* indexOf(const Node& target) {
+  const Node::Entries* entries = target.entriesIfAny();
+  return entries ? &entries->actions : nullptr;
+}
+
+}  // namespace
+
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
-  return entries_.add(Entry{&target, std::move(action), false}).action.get();
+  return entries_.add(Entry{&target, std::move(action), false}, target.entries().actions)
+      .action.get();
 }
 
-void ActionManager::removeAllFor(const Node* target) {
-  entries_.removeAllOf(target);
+void ActionManager::removeAllFor(Node& target) {
+  if (Node::Entries* entries = target.entriesIfAny()) entries_.removeAll(entries->actions);
 }
 
-int ActionManager::runningCount(const Node* target) const {
+int ActionManager::runningCount(const Node& target) const {
   int running = 0;
-  entries_.forEachOf(target, [&running](const Entry& e) { running += e.runs() ? 1 : 0; });
+  if (const Index* index = indexOf(target)) {
+    for (const Entry* e : *index) running += e->runs() ? 1 : 0;
+  }
   return running;
 }
 
-std::vector<const Action*> ActionManager::runningFor(const Node* target) const {
+std::vector<const Action*> ActionManager::runningFor(const Node& target) const {
   std::vector<const Action*> running;
-  entries_.forEachOf(target, [&running](const Entry& e) {
-    if (e.runs()) running.push_back(e.action.get());
-  });
+  if (const Index* index = indexOf(target)) {
+    for (const Entry* e : *index) {
+      if (e->runs()) running.push_back(e->action.get());
+    }
+  }
   return running;
 }
 
@@ -33,9 +48,9 @@ std::size_t ActionManager::size() const {
 void ActionManager::update(Micros dt) {
   // Actions started during this step take their first step next frame.
   entries_.step([this, dt](Entry& e) {
-    if (!e.owner->isRunning()) return;
+    if (!e.target->isRunning()) return;
     e.action->update(dt);
-    if (!e.dead && e.action->isDone()) entries_.remove(e);
+    if (!e.dead && e.action->isDone()) entries_.remove(e, e.target->entries().actions);
   });
 }
 

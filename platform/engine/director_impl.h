@@ -38,6 +38,9 @@ struct Director::Impl {
   std::uint64_t frames = 0;
   SceneObserver observer;
 
+  // Lets go of the nodes that still have timers or actions here (loose nodes that outlive it).
+  ~Impl();
+
   // Destroys every scene (exit first), so nodes, timers and actions go before anything else.
   void shutdown();
   void applyPendingReplacement();
@@ -46,6 +49,13 @@ struct Director::Impl {
   void stepParticles(Micros dt);
   // The fade's progress 0..1 (1 when none runs).
   float fadeProgress() const;
+};
+
+// A node's live timers and actions in the director's lists, in the order they were added.
+struct Node::Entries {
+  Director::Impl* director = nullptr;  // the one whose lists hold them
+  Scheduler::Index timers;
+  ActionManager::Index actions;
 };
 
 }  // namespace engine

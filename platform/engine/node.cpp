@@ -21,10 +21,20 @@ Director::Impl* currentDirector() {
 Node::Node() = default;
 
 Node::~Node() {
-  if (Director::Impl* director = currentDirector()) {
-    director->scheduler.removeAllFor(this);
-    director->actions.removeAllFor(this);
+  // Only the director that holds the entries is asked, and only while it is the current one; one
+  // that went first has let go of them (a node outliving its context).
+  if (entries_ && entries_->director && entries_->director == currentDirector()) {
+    entries_->director->scheduler.removeAllFor(*this);
+    entries_->director->actions.removeAllFor(*this);
   }
+}
+
+Node::Entries& Node::entries() {
+  if (!entries_) {
+    entries_ = std::make_unique<Entries>();
+    entries_->director = &context().director().impl();
+  }
+  return *entries_;
 }
 
 void Node::setOpacity(int opacity) {
@@ -171,12 +181,12 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
 }
 
 void Node::stopAllActions() {
-  if (Director::Impl* director = currentDirector()) director->actions.removeAllFor(this);
+  if (Director::Impl* director = currentDirector()) director->actions.removeAllFor(*this);
 }
 
 int Node::numberOfRunningActions() const {
   const Director::Impl* director = currentDirector();
-  return director ? director->actions.runningCount(this) : 0;
+  return director ? director->actions.runningCount(*this) : 0;
 }
 
 void Node::scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
@@ -185,16 +195,16 @@ void Node::scheduleCallback(const TimerKey& key, std::function<void(float)> fn, 
 }
 
 void Node::unscheduleCallback(const TimerKey& key) {
-  if (Director::Impl* director = currentDirector()) director->scheduler.unschedule(key);
+  if (Director::Impl* director = currentDirector()) director->scheduler.unschedule(*this, key);
 }
 
 bool Node::isCallbackScheduled(const TimerKey& key) const {
   const Director::Impl* director = currentDirector();
-  return director && director->scheduler.isScheduled(key);
+  return director && director->scheduler.isScheduled(*this, key);
 }
 
 void Node::unscheduleAllCallbacks() {
-  if (Director::Impl* director = currentDirector()) director->scheduler.removeAllFor(this);
+  if (Director::Impl* director = currentDirector()) director->scheduler.removeAllFor(*this);
 }
 
 }  // namespace engine

@@ -163,6 +163,13 @@ class Node {
   std::unique_ptr<Node> removeChild(Node* child);
   void setInputRole(InputRole role) { inputRole_ = role; }
 
+ public:
+  // The engine's book of this node's timers and actions (director_impl.h), made on first use, so
+  // they go with the node without a search and a node that never had any costs nothing.
+  struct Entries;
+  Entries* entriesIfAny() const { return entries_.get(); }
+  Entries& entries();
+
  private:
   void attachChild(std::unique_ptr<Node> child, int z);
   void reorderChild(Node* child);
@@ -189,6 +196,7 @@ class Node {
   InputRole inputRole_ = InputRole::None;
   // Arrival stamps only order siblings, so each parent counts its own.
   std::uint64_t nextChildArrival_ = 0;
+  std::unique_ptr<Entries> entries_;
 };
 
 }  // namespace engine

@@ -1,51 +1,46 @@
 #include "platform/engine/scheduler.h"
 
 #include <algorithm>
-#include <string_view>
+
+#include "platform/engine/director_impl.h"
 
 namespace engine {
 
-std::size_t TimerKeyHash::operator()(const TimerKey& key) const noexcept {
-  const std::size_t target = std::hash<const void*>{}(key.target);
-  const std::string_view callback(reinterpret_cast<const char*>(key.callback.data()),
-                                  key.callback.size());
-  return target ^ (std::hash<std::string_view>{}(callback) + 0x9e3779b97f4a7c15u + (target << 6) +
-                   (target >> 2));
-}
-
-Scheduler::Timer* Scheduler::find(const TimerKey& key) const {
-  auto found = byKey_.find(key);
-  return found == byKey_.end() ? nullptr : found->second;
+Scheduler::Timer* Scheduler::find(const Node& owner, const TimerKey& key) {
+  const Node::Entries* entries = owner.entriesIfAny();
+  if (!entries) return nullptr;
+  auto found = std::find_if(entries->timers.begin(), entries->timers.end(),
+                            [&key](const Timer* timer) { return timer->key == key; });
+  return found == entries->timers.end() ? nullptr : *found;
 }
 
 void Scheduler::drop(Timer& timer) {
-  byKey_.erase(timer.key);
-  timers_.remove(timer);
+  timers_.remove(timer, timer.owner->entries().timers);
 }
 
 void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn,
                          Micros interval, unsigned repeat) {
   interval = std::max<Micros>(interval, 0);
-  if (Timer* existing = find(key)) {
+  if (Timer* existing = find(owner, key)) {
     // Rescheduling keeps the countdown so a clock restarted every frame still ticks.
     existing->interval = interval;
     existing->repeatsLeft = repeat;
     return;
   }
-  byKey_[key] = &timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false});
+  timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false},
+              owner.entries().timers);
 }
 
-void Scheduler::unschedule(const TimerKey& key) {
-  if (Timer* timer = find(key)) drop(*timer);
+void Scheduler::unschedule(Node& owner, const TimerKey& key) {
+  if (Timer* timer = find(owner, key)) drop(*timer);
 }
 
-void Scheduler::removeAllFor(const Node* owner) {
-  timers_.forEachOf(owner, [this](const Timer& timer) { byKey_.erase(timer.key); });
-  timers_.removeAllOf(owner);
+void Scheduler::removeAllFor(Node& owner) {
+  if (Node::Entries* entries = owner.entriesIfAny()) timers_.removeAll(entries->timers);
 }
 
-bool Scheduler::isScheduled(const TimerKey& key) const {
-  return find(key) != nullptr;
+bool Scheduler::isScheduled(const Node& owner, const TimerKey& key) const {
+  return find(owner, key) != nullptr;
 }
 
 std::size_t Scheduler::size() const {

@@ -3,54 +3,44 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // The items a frame steps (timers, running actions), in the order they were added. A step may add
 // and remove items, its own included: removal only marks the item dead, so the loop never loses
-// its place, and a dead item is skipped by every look-up from then on. Items added during a step
-// wait for the next one. Each item lives behind its own pointer, so a reference to it stays good
-// while its step adds more. `Item` has a `bool dead` member that starts false and an `owner`
-// pointer (the node it belongs to), by which the list keeps an index so that one node's items are
-// found and removed without a look at anyone else's.
+// its place, and a dead item is skipped from then on. Items added during a step wait for the next
+// one. Each item lives behind its own pointer, so a reference to it stays good while its step adds
+// more. `Item` has a `bool dead` member that starts false.
+//
+// Each item has an owner (a node) that keeps an `Index` of its live items, in order, and hands it
+// in with every add and remove; so one owner's items are found and removed without a look at
+// anyone else's.
 template <class Item>
 class SteppedList {
  public:
-  Item& add(Item item) {
+  using Index = std::vector<Item*>;
+
+  Item& add(Item item, Index& index) {
     auto owned = std::make_unique<Item>(std::move(item));
     Item& added = *owned;
     items_.push_back(std::move(owned));
-    byOwner_[ownerOf(added)].push_back(&added);
+    index.push_back(&added);
     ++live_;
     return added;
   }
 
-  void remove(Item& item) {
+  void remove(Item& item, Index& index) {
     if (item.dead) return;
-    unindex(item);
+    index.erase(std::find(index.begin(), index.end(), &item));
     kill(item);
     dropSomeUnlessStepping();
   }
 
-  template <class Pick>
-  void removeIf(Pick pick) {
-    for (const auto& item : items_) {
-      if (!item->dead && pick(*item)) {
-        unindex(*item);
-        kill(*item);
-      }
-    }
-    dropSomeUnlessStepping();
-  }
-
   // Removes every item of one owner, in time proportional to that owner's items.
-  void removeAllOf(const void* owner) {
-    auto found = byOwner_.find(owner);
-    if (found == byOwner_.end()) return;
-    for (Item* item : found->second) kill(*item);
-    byOwner_.erase(found);
+  void removeAll(Index& index) {
+    for (Item* item : index) kill(*item);
+    index.clear();
     dropSomeUnlessStepping();
   }
 
@@ -69,14 +59,6 @@ class SteppedList {
     for (const auto& item : items_) {
       if (!item->dead) visit(static_cast<const Item&>(*item));
     }
-  }
-
-  // Every live item of one owner, in order.
-  template <class Visit>
-  void forEachOf(const void* owner, Visit visit) const {
-    auto found = byOwner_.find(owner);
-    if (found == byOwner_.end()) return;
-    for (const Item* item : found->second) visit(*item);
   }
 
   std::size_t size() const { return live_; }
@@ -98,19 +80,10 @@ class SteppedList {
   }
 
  private:
-  static const void* ownerOf(const Item& item) { return item.owner; }
-
   void kill(Item& item) {
     item.dead = true;
     --live_;
     ++dead_;
-  }
-
-  void unindex(const Item& item) {
-    auto found = byOwner_.find(ownerOf(item));
-    std::vector<Item*>& mine = found->second;
-    mine.erase(std::find(mine.begin(), mine.end(), &item));
-    if (mine.empty()) byOwner_.erase(found);
   }
 
   // Outside a step the dead are dropped once they outnumber the living, so a long run of removals
@@ -125,7 +98,6 @@ class SteppedList {
   }
 
   std::vector<std::unique_ptr<Item>> items_;
-  std::unordered_map<const void*, std::vector<Item*>> byOwner_;  // live items only, in order
   std::size_t live_ = 0;
   std::size_t dead_ = 0;
   bool stepping_ = false;
