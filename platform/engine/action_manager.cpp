@@ -1,43 +1,29 @@
 #include "platform/engine/action_manager.h"
 
-#include "platform/engine/director_impl.h"
 #include "platform/engine/node.h"
 
 namespace engine {
 
-namespace {
-
-const ActionManager::Index* indexOf(const Node& target) {
-  const Node::Entries* entries = target.entriesIfAny();
-  return entries ? &entries->actions : nullptr;
-}
-
-}  // namespace
-
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
-  return entries_.add(Entry{&target, std::move(action), false}, target.entries().actions)
+  return entries_.add(Entry{&target, std::move(action), false, nullptr}, target.ownActions())
       .action.get();
 }
 
 void ActionManager::removeAllFor(Node& target) {
-  if (Node::Entries* entries = target.entriesIfAny()) entries_.removeAll(entries->actions);
+  entries_.removeAll(target.ownActions());
 }
 
 int ActionManager::runningCount(const Node& target) const {
   int running = 0;
-  if (const Index* index = indexOf(target)) {
-    for (const Entry* e : *index) running += e->runs() ? 1 : 0;
-  }
+  target.ownActions().forEach([&running](const Entry& e) { running += e.runs() ? 1 : 0; });
   return running;
 }
 
 std::vector<const Action*> ActionManager::runningFor(const Node& target) const {
   std::vector<const Action*> running;
-  if (const Index* index = indexOf(target)) {
-    for (const Entry* e : *index) {
-      if (e->runs()) running.push_back(e->action.get());
-    }
-  }
+  target.ownActions().forEach([&running](const Entry& e) {
+    if (e.runs()) running.push_back(e.action.get());
+  });
   return running;
 }
 
@@ -50,7 +36,7 @@ void ActionManager::update(Micros dt) {
   entries_.step([this, dt](Entry& e) {
     if (!e.target->isRunning()) return;
     e.action->update(dt);
-    if (!e.dead && e.action->isDone()) entries_.remove(e, e.target->entries().actions);
+    if (!e.dead && e.action->isDone()) entries_.remove(e, e.target->ownActions());
   });
 }
 

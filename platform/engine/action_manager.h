@@ -11,20 +11,23 @@ namespace engine {
 
 class Node;
 
+// One running action and the node it runs on.
+struct RunningAction {
+  Node* target;
+  std::unique_ptr<Action> action;
+  bool dead = false;
+  RunningAction* nextOfOwner = nullptr;
+  // Counts as running: not stopped and not finished.
+  bool runs() const { return !dead && !action->isDone(); }
+};
+
 // Running actions in the order they were started, across all nodes, so the last started writes
 // last. Actions of nodes that are not running stay frozen. Stopping actions while they are stepped
 // only marks them; they are released after the step. A node's actions are looked up among its own,
 // so asking about one node costs nothing for the others.
 class ActionManager {
  public:
-  struct Entry {
-    Node* target;
-    std::unique_ptr<Action> action;
-    bool dead = false;
-    // Counts as running: not stopped and not finished.
-    bool runs() const { return !dead && !action->isDone(); }
-  };
-  using Index = SteppedList<Entry>::Index;
+  using Entry = RunningAction;
 
   Action* add(Node& target, std::unique_ptr<Action> action);
   void removeAllFor(Node& target);

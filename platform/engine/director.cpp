@@ -33,11 +33,8 @@ bool refuseMissing(const std::unique_ptr<Scene>& scene, const char* call) {
 // Impl --------------------------------------------------------
 
 Director::Impl::~Impl() {
-  const auto letGo = [](Node* owner) {
-    if (Node::Entries* entries = owner->entriesIfAny()) entries->director = nullptr;
-  };
-  scheduler.forEach([&letGo](const Scheduler::Timer& timer) { letGo(timer.owner); });
-  actions.forEach([&letGo](const ActionManager::Entry& entry) { letGo(entry.target); });
+  scheduler.forEach([](const Scheduler::Timer& timer) { timer.owner->forgetEngineLists(); });
+  actions.forEach([](const ActionManager::Entry& entry) { entry.target->forgetEngineLists(); });
 }
 
 void Director::Impl::shutdown() {

@@ -51,11 +51,4 @@ struct Director::Impl {
   float fadeProgress() const;
 };
 
-// A node's live timers and actions in the director's lists, in the order they were added.
-struct Node::Entries {
-  Director::Impl* director = nullptr;  // the one whose lists hold them
-  Scheduler::Index timers;
-  ActionManager::Index actions;
-};
-
 }  // namespace engine

@@ -21,20 +21,18 @@ Director::Impl* currentDirector() {
 Node::Node() = default;
 
 Node::~Node() {
-  // Only the director that holds the entries is asked, and only while it is the current one; one
-  // that went first has let go of them (a node outliving its context).
-  if (entries_ && entries_->director && entries_->director == currentDirector()) {
-    entries_->director->scheduler.removeAllFor(*this);
-    entries_->director->actions.removeAllFor(*this);
+  // Only the director that holds the entries is asked, and only while it is the current one.
+  Director::Impl* director = currentDirector();
+  if (listedIn_ && listedIn_ == director) {
+    director->scheduler.removeAllFor(*this);
+    director->actions.removeAllFor(*this);
   }
 }
 
-Node::Entries& Node::entries() {
-  if (!entries_) {
-    entries_ = std::make_unique<Entries>();
-    entries_->director = &context().director().impl();
-  }
-  return *entries_;
+void Node::forgetEngineLists() {
+  listedIn_ = nullptr;
+  ownTimers_.clear();
+  ownActions_.clear();
 }
 
 void Node::setOpacity(int opacity) {
@@ -177,7 +175,9 @@ bool Node::isVisibleInTree() const {
 Action* Node::runAction(std::unique_ptr<Action> action) {
   if (!action) return nullptr;
   action->start(*this);
-  return context().director().impl().actions.add(*this, std::move(action));
+  Director::Impl& director = context().director().impl();
+  listedIn_ = &director;
+  return director.actions.add(*this, std::move(action));
 }
 
 void Node::stopAllActions() {
@@ -189,9 +189,11 @@ int Node::numberOfRunningActions() const {
   return director ? director->actions.runningCount(*this) : 0;
 }
 
-void Node::scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
+void Node::scheduleCallback(const TimerKey& key, TimerCallback run, Micros interval,
                             unsigned repeat) {
-  context().director().impl().scheduler.schedule(*this, key, std::move(fn), interval, repeat);
+  Director::Impl& director = context().director().impl();
+  listedIn_ = &director;
+  director.scheduler.schedule(*this, key, run, interval, repeat);
 }
 
 void Node::unscheduleCallback(const TimerKey& key) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/stepped_list.h"
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ namespace engine {
 class Action;
 class Canvas;
 class Scene;
+struct RunningAction;
+struct ScheduledTimer;
 
 // Identifies a member callback for the scheduler: the object it runs on plus the member function
 // pointer's bytes. Scheduling the same (target, callback) twice is the same timer.
@@ -32,6 +35,18 @@ TimerKey makeTimerKey(const T* target, void (T::*callback)(float)) {
   key.target = target;
   std::memcpy(key.callback.data(), &callback, sizeof(callback));
   return key;
+}
+
+// Runs the member callback a key names on the object it names. A plain function, so a timer holds
+// its callback without an allocation of its own.
+using TimerCallback = void (*)(const TimerKey& key, float dt);
+
+template <class T>
+void runTimerCallback(const TimerKey& key, float dt) {
+  void (T::*callback)(float);
+  std::memcpy(&callback, key.callback.data(), sizeof(callback));
+  // The key was made from the node itself, which is not const.
+  (static_cast<T*>(const_cast<void*>(key.target))->*callback)(dt);
 }
 
 constexpr unsigned kRepeatForever = ~0u;
@@ -116,10 +131,8 @@ class Node {
   template <class T>
   void schedule(void (T::*callback)(float), float intervalSeconds,
                 unsigned repeat = kRepeatForever) {
-    T* self = static_cast<T*>(this);
-    scheduleCallback(
-        makeTimerKey<T>(self, callback), [self, callback](float dt) { (self->*callback)(dt); },
-        toMicros(intervalSeconds), repeat);
+    scheduleCallback(makeTimerKey<T>(static_cast<T*>(this), callback), &runTimerCallback<T>,
+                     toMicros(intervalSeconds), repeat);
   }
   template <class T>
   void scheduleOnce(void (T::*callback)(float), float delaySeconds) {
@@ -154,8 +167,7 @@ class Node {
   virtual void drawContent(Canvas& canvas, float opacity) const;
 
  protected:
-  void scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
-                        unsigned repeat);
+  void scheduleCallback(const TimerKey& key, TimerCallback run, Micros interval, unsigned repeat);
   void unscheduleCallback(const TimerKey& key);
   bool isCallbackScheduled(const TimerKey& key) const;
   // For engine nodes that manage their own children (a menu item's pictures); the game never
@@ -164,11 +176,14 @@ class Node {
   void setInputRole(InputRole role) { inputRole_ = role; }
 
  public:
-  // The engine's book of this node's timers and actions (director_impl.h), made on first use, so
+  // This node's own timers and actions in the director's lists, threaded through the entries, so
   // they go with the node without a search and a node that never had any costs nothing.
-  struct Entries;
-  Entries* entriesIfAny() const { return entries_.get(); }
-  Entries& entries();
+  OwnerIndex<ScheduledTimer>& ownTimers() { return ownTimers_; }
+  const OwnerIndex<ScheduledTimer>& ownTimers() const { return ownTimers_; }
+  OwnerIndex<RunningAction>& ownActions() { return ownActions_; }
+  const OwnerIndex<RunningAction>& ownActions() const { return ownActions_; }
+  // The director that holds them is going first (a node outliving its context).
+  void forgetEngineLists();
 
  private:
   void attachChild(std::unique_ptr<Node> child, int z);
@@ -196,7 +211,11 @@ class Node {
   InputRole inputRole_ = InputRole::None;
   // Arrival stamps only order siblings, so each parent counts its own.
   std::uint64_t nextChildArrival_ = 0;
-  std::unique_ptr<Entries> entries_;
+  // The director whose lists hold this node's timers and actions; only that one is asked to let
+  // them go.
+  const void* listedIn_ = nullptr;
+  OwnerIndex<ScheduledTimer> ownTimers_;
+  OwnerIndex<RunningAction> ownActions_;
 };
 
 }  // namespace engine

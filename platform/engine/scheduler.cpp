@@ -2,24 +2,18 @@
 
 #include <algorithm>
 
-#include "platform/engine/director_impl.h"
-
 namespace engine {
 
 Scheduler::Timer* Scheduler::find(const Node& owner, const TimerKey& key) {
-  const Node::Entries* entries = owner.entriesIfAny();
-  if (!entries) return nullptr;
-  auto found = std::find_if(entries->timers.begin(), entries->timers.end(),
-                            [&key](const Timer* timer) { return timer->key == key; });
-  return found == entries->timers.end() ? nullptr : *found;
+  return owner.ownTimers().find([&key](const Timer& timer) { return timer.key == key; });
 }
 
 void Scheduler::drop(Timer& timer) {
-  timers_.remove(timer, timer.owner->entries().timers);
+  timers_.remove(timer, timer.owner->ownTimers());
 }
 
-void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn,
-                         Micros interval, unsigned repeat) {
+void Scheduler::schedule(Node& owner, const TimerKey& key, TimerCallback run, Micros interval,
+                         unsigned repeat) {
   interval = std::max<Micros>(interval, 0);
   if (Timer* existing = find(owner, key)) {
     // Rescheduling keeps the countdown so a clock restarted every frame still ticks.
@@ -27,8 +21,8 @@ void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(fl
     existing->repeatsLeft = repeat;
     return;
   }
-  timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false},
-              owner.entries().timers);
+  timers_.add(Timer{&owner, key, run, interval, repeat, interval, false, nullptr},
+              owner.ownTimers());
 }
 
 void Scheduler::unschedule(Node& owner, const TimerKey& key) {
@@ -36,7 +30,7 @@ void Scheduler::unschedule(Node& owner, const TimerKey& key) {
 }
 
 void Scheduler::removeAllFor(Node& owner) {
-  if (Node::Entries* entries = owner.entriesIfAny()) timers_.removeAll(entries->timers);
+  timers_.removeAll(owner.ownTimers());
 }
 
 bool Scheduler::isScheduled(const Node& owner, const TimerKey& key) const {
@@ -58,7 +52,7 @@ void Scheduler::fireDue(Timer& timer, Micros dt) {
       if (timer.repeatsLeft != kRepeatForever) --timer.repeatsLeft;
       timer.remaining += interval;
     }
-    timer.fn(static_cast<float>(toSeconds(interval > 0 ? interval : dt)));
+    timer.run(timer.key, static_cast<float>(toSeconds(interval > 0 ? interval : dt)));
     // An every-frame timer runs once per frame, never in a loop.
     if (interval == 0) {
       timer.remaining = std::max<Micros>(timer.remaining, 0);

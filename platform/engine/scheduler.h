@@ -1,12 +1,22 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/node.h"
 #include "platform/engine/stepped_list.h"
 #include "platform/engine/time.h"
 
 namespace engine {
+
+// One member-callback timer.
+struct ScheduledTimer {
+  Node* owner;
+  TimerKey key;
+  TimerCallback run;
+  Micros interval;
+  unsigned repeatsLeft;  // runs still to come after the next one; kRepeatForever never runs out
+  Micros remaining;      // time until the next run
+  bool dead = false;
+  ScheduledTimer* nextOfOwner = nullptr;
+};
 
 // Member-callback timers keyed by (target, callback). Timers run in the order they were scheduled;
 // a timer of a node that is not running keeps its countdown frozen. Callbacks may schedule and
@@ -15,18 +25,9 @@ namespace engine {
 // of other timers.
 class Scheduler {
  public:
-  struct Timer {
-    Node* owner;
-    TimerKey key;
-    std::function<void(float)> fn;
-    Micros interval;
-    unsigned repeatsLeft;  // runs still to come after the next one; kRepeatForever never runs out
-    Micros remaining;      // time until the next run
-    bool dead = false;
-  };
-  using Index = SteppedList<Timer>::Index;
+  using Timer = ScheduledTimer;
 
-  void schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn, Micros interval,
+  void schedule(Node& owner, const TimerKey& key, TimerCallback run, Micros interval,
                 unsigned repeat);
   void unschedule(Node& owner, const TimerKey& key);
   void removeAllFor(Node& owner);

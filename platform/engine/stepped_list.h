@@ -7,40 +7,72 @@
 
 namespace engine {
 
+template <class Item>
+class SteppedList;
+
+// One owner's live items in a SteppedList, in the order they were added, threaded through the
+// items themselves (`Item::nextOfOwner`), so the owner keeps one pointer and nothing is allocated.
+template <class Item>
+class OwnerIndex {
+ public:
+  bool empty() const { return first_ == nullptr; }
+  template <class Visit>
+  void forEach(Visit visit) const {
+    for (const Item* item = first_; item; item = item->nextOfOwner) visit(*item);
+  }
+  template <class Pick>
+  Item* find(Pick pick) const {
+    for (Item* item = first_; item; item = item->nextOfOwner) {
+      if (pick(static_cast<const Item&>(*item))) return item;
+    }
+    return nullptr;
+  }
+  // Forgets the items without touching them (their list is gone).
+  void clear() { first_ = nullptr; }
+
+ private:
+  friend class SteppedList<Item>;
+  Item* first_ = nullptr;
+};
+
 // The items a frame steps (timers, running actions), in the order they were added. A step may add
 // and remove items, its own included: removal only marks the item dead, so the loop never loses
 // its place, and a dead item is skipped from then on. Items added during a step wait for the next
 // one. Each item lives behind its own pointer, so a reference to it stays good while its step adds
-// more. `Item` has a `bool dead` member that starts false.
+// more. `Item` has a `bool dead` member that starts false and an `Item* nextOfOwner` that starts
+// null.
 //
-// Each item has an owner (a node) that keeps an `Index` of its live items, in order, and hands it
-// in with every add and remove; so one owner's items are found and removed without a look at
-// anyone else's.
+// Each item has an owner (a node) that keeps an OwnerIndex and hands it in with every add and
+// remove; so one owner's items are found and removed without a look at anyone else's.
 template <class Item>
 class SteppedList {
  public:
-  using Index = std::vector<Item*>;
+  using Index = OwnerIndex<Item>;
 
   Item& add(Item item, Index& index) {
     auto owned = std::make_unique<Item>(std::move(item));
     Item& added = *owned;
     items_.push_back(std::move(owned));
-    index.push_back(&added);
+    Item** link = &index.first_;
+    while (*link) link = &(*link)->nextOfOwner;
+    *link = &added;
     ++live_;
     return added;
   }
 
   void remove(Item& item, Index& index) {
     if (item.dead) return;
-    index.erase(std::find(index.begin(), index.end(), &item));
+    Item** link = &index.first_;
+    while (*link != &item) link = &(*link)->nextOfOwner;
+    *link = item.nextOfOwner;
     kill(item);
     dropSomeUnlessStepping();
   }
 
   // Removes every item of one owner, in time proportional to that owner's items.
   void removeAll(Index& index) {
-    for (Item* item : index) kill(*item);
-    index.clear();
+    for (Item* item = index.first_; item; item = item->nextOfOwner) kill(*item);
+    index.first_ = nullptr;
     dropSomeUnlessStepping();
   }
 

@@ -10,6 +10,7 @@ namespace {
 struct Item {
   std::string name;
   bool dead = false;
+  Item* nextOfOwner = nullptr;
 };
 using Index = engine::SteppedList<Item>::Index;
 
@@ -95,19 +96,24 @@ TEST_F(SteppedListTest, RemovingOutsideAStepDropsAtOnce) {
 
 TEST_F(SteppedListTest, OneOwnersItemsAreRemovedWithoutTouchingTheOthers) {
   Index x, y;
+  const auto namesOf = [](const Index& index) {
+    std::string names;
+    index.forEach([&names](const Item& item) { names += item.name; });
+    return names;
+  };
   for (const auto& [name, index] :
        {std::pair{"a", &x}, {"b", &y}, {"c", &x}, {"d", &y}, {"e", &x}}) {
     list_.add({name}, *index);
   }
-  list_.remove(*x[1], x);
-  ASSERT_EQ(x.size(), 2u);
-  EXPECT_EQ(x[0]->name + x[1]->name, "ae");
+  list_.remove(*x.find([](const Item& i) { return i.name == "c"; }), x);
+  EXPECT_EQ(namesOf(x), "ae");
   // Removing an owner's items during a step skips its later ones and keeps the step's place.
   EXPECT_EQ(stepNames([this, &x](Item& item) {
               if (item.name == "b") list_.removeAll(x);
             }),
             "abd");
   EXPECT_TRUE(x.empty());
+  EXPECT_EQ(namesOf(y), "bd");
   EXPECT_EQ(liveNames(), "bd");
   EXPECT_EQ(list_.size(), 2u);
   list_.add({"f"}, x);
