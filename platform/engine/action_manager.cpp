@@ -4,24 +4,31 @@
 
 namespace engine {
 
+ActionManager::~ActionManager() {
+  entries_.forEach([](const Entry& e) {
+    e.target->listedIn_ = nullptr;
+    e.target->ownActions_.clear();
+  });
+}
+
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
-  return entries_.add(Entry{&target, std::move(action), false, nullptr}, target.ownActions())
+  return entries_.add(Entry{&target, std::move(action), false, nullptr}, target.ownActions_)
       .action.get();
 }
 
 void ActionManager::removeAllFor(Node& target) {
-  entries_.removeAll(target.ownActions());
+  entries_.removeAll(target.ownActions_);
 }
 
 int ActionManager::runningCount(const Node& target) const {
   int running = 0;
-  target.ownActions().forEach([&running](const Entry& e) { running += e.runs() ? 1 : 0; });
+  target.ownActions_.forEach([&running](const Entry& e) { running += e.runs() ? 1 : 0; });
   return running;
 }
 
 std::vector<const Action*> ActionManager::runningFor(const Node& target) const {
   std::vector<const Action*> running;
-  target.ownActions().forEach([&running](const Entry& e) {
+  target.ownActions_.forEach([&running](const Entry& e) {
     if (e.runs()) running.push_back(e.action.get());
   });
   return running;
@@ -36,7 +43,7 @@ void ActionManager::update(Micros dt) {
   entries_.step([this, dt](Entry& e) {
     if (!e.target->isRunning()) return;
     e.action->update(dt);
-    if (!e.dead && e.action->isDone()) entries_.remove(e, e.target->ownActions());
+    if (!e.dead && e.action->isDone()) entries_.remove(e, e.target->ownActions_);
   });
 }
 

@@ -29,6 +29,12 @@ class ActionManager {
  public:
   using Entry = RunningAction;
 
+  ActionManager() = default;
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+  // Lets go of the nodes that still have actions here (loose nodes that outlive it).
+  ~ActionManager();
+
   Action* add(Node& target, std::unique_ptr<Action> action);
   void removeAllFor(Node& target);
   int runningCount(const Node& target) const;
@@ -36,11 +42,6 @@ class ActionManager {
   std::vector<const Action*> runningFor(const Node& target) const;
   void update(Micros dt);
   std::size_t size() const;
-  // Every live entry in order.
-  template <class Visit>
-  void forEach(Visit visit) const {
-    entries_.forEach(visit);
-  }
 
  private:
   SteppedList<Entry> entries_;

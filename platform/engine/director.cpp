@@ -32,11 +32,6 @@ bool refuseMissing(const std::unique_ptr<Scene>& scene, const char* call) {
 
 // Impl --------------------------------------------------------
 
-Director::Impl::~Impl() {
-  scheduler.forEach([](const Scheduler::Timer& timer) { timer.owner->forgetEngineLists(); });
-  actions.forEach([](const ActionManager::Entry& entry) { entry.target->forgetEngineLists(); });
-}
-
 void Director::Impl::shutdown() {
   touches.forgetAll();
   pending.reset();

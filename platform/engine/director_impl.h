@@ -38,9 +38,6 @@ struct Director::Impl {
   std::uint64_t frames = 0;
   SceneObserver observer;
 
-  // Lets go of the nodes that still have timers or actions here (loose nodes that outlive it).
-  ~Impl();
-
   // Destroys every scene (exit first), so nodes, timers and actions go before anything else.
   void shutdown();
   void applyPendingReplacement();

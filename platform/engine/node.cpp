@@ -29,12 +29,6 @@ Node::~Node() {
   }
 }
 
-void Node::forgetEngineLists() {
-  listedIn_ = nullptr;
-  ownTimers_.clear();
-  ownActions_.clear();
-}
-
 void Node::setOpacity(int opacity) {
   opacity_ = std::clamp(opacity, 0, 255);
 }

@@ -15,8 +15,10 @@
 namespace engine {
 
 class Action;
+class ActionManager;
 class Canvas;
 class Scene;
+class Scheduler;
 struct RunningAction;
 struct ScheduledTimer;
 
@@ -175,17 +177,11 @@ class Node {
   std::unique_ptr<Node> removeChild(Node* child);
   void setInputRole(InputRole role) { inputRole_ = role; }
 
- public:
-  // This node's own timers and actions in the director's lists, threaded through the entries, so
-  // they go with the node without a search and a node that never had any costs nothing.
-  OwnerIndex<ScheduledTimer>& ownTimers() { return ownTimers_; }
-  const OwnerIndex<ScheduledTimer>& ownTimers() const { return ownTimers_; }
-  OwnerIndex<RunningAction>& ownActions() { return ownActions_; }
-  const OwnerIndex<RunningAction>& ownActions() const { return ownActions_; }
-  // The director that holds them is going first (a node outliving its context).
-  void forgetEngineLists();
-
  private:
+  // They keep the node's own timers and actions below.
+  friend class ActionManager;
+  friend class Scheduler;
+
   void attachChild(std::unique_ptr<Node> child, int z);
   void reorderChild(Node* child);
   // Takes the child out of the list (no exit, parent kept); null when it is not a child.
@@ -211,8 +207,9 @@ class Node {
   InputRole inputRole_ = InputRole::None;
   // Arrival stamps only order siblings, so each parent counts its own.
   std::uint64_t nextChildArrival_ = 0;
-  // The director whose lists hold this node's timers and actions; only that one is asked to let
-  // them go.
+  // This node's own timers and actions in the director's lists, threaded through the entries, so
+  // they go with the node without a search and a node that never had any costs nothing. Only the
+  // director that holds them (listedIn_) is asked to let them go; lists that go first forget them.
   const void* listedIn_ = nullptr;
   OwnerIndex<ScheduledTimer> ownTimers_;
   OwnerIndex<RunningAction> ownActions_;

@@ -4,12 +4,19 @@
 
 namespace engine {
 
+Scheduler::~Scheduler() {
+  timers_.forEach([](const Timer& timer) {
+    timer.owner->listedIn_ = nullptr;
+    timer.owner->ownTimers_.clear();
+  });
+}
+
 Scheduler::Timer* Scheduler::find(const Node& owner, const TimerKey& key) {
-  return owner.ownTimers().find([&key](const Timer& timer) { return timer.key == key; });
+  return owner.ownTimers_.find([&key](const Timer& timer) { return timer.key == key; });
 }
 
 void Scheduler::drop(Timer& timer) {
-  timers_.remove(timer, timer.owner->ownTimers());
+  timers_.remove(timer, timer.owner->ownTimers_);
 }
 
 void Scheduler::schedule(Node& owner, const TimerKey& key, TimerCallback run, Micros interval,
@@ -22,7 +29,7 @@ void Scheduler::schedule(Node& owner, const TimerKey& key, TimerCallback run, Mi
     return;
   }
   timers_.add(Timer{&owner, key, run, interval, repeat, interval, false, nullptr},
-              owner.ownTimers());
+              owner.ownTimers_);
 }
 
 void Scheduler::unschedule(Node& owner, const TimerKey& key) {
@@ -30,7 +37,7 @@ void Scheduler::unschedule(Node& owner, const TimerKey& key) {
 }
 
 void Scheduler::removeAllFor(Node& owner) {
-  timers_.removeAll(owner.ownTimers());
+  timers_.removeAll(owner.ownTimers_);
 }
 
 bool Scheduler::isScheduled(const Node& owner, const TimerKey& key) const {

@@ -27,6 +27,12 @@ class Scheduler {
  public:
   using Timer = ScheduledTimer;
 
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+  // Lets go of the nodes that still have timers here (loose nodes that outlive it).
+  ~Scheduler();
+
   void schedule(Node& owner, const TimerKey& key, TimerCallback run, Micros interval,
                 unsigned repeat);
   void unschedule(Node& owner, const TimerKey& key);
@@ -34,11 +40,6 @@ class Scheduler {
   bool isScheduled(const Node& owner, const TimerKey& key) const;
   void update(Micros dt);
   std::size_t size() const;
-  // Every live timer in order.
-  template <class Visit>
-  void forEach(Visit visit) const {
-    timers_.forEach(visit);
-  }
 
  private:
   static Timer* find(const Node& owner, const TimerKey& key);
