@@ -3,27 +3,15 @@
 
 #include <memory>
 
+#include "bench/bench_engine.h"
 #include "platform/engine/actions.h"
-#include "platform/engine/context.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
-#include "platform/headless/temp_folder.h"
 
 namespace {
 
-engine::ContextConfig configIn(const engine::TempFolder& folder) {
-  engine::ContextConfig config;
-  config.assetRoot = folder.path() / "assets";  // absent: every picture gets the placeholder size
-  config.storeFile = folder.path() / "settings.json";
-  return config;
-}
-
-// An engine of its own per benchmark, in a folder of its own.
-struct BenchEngine {
-  engine::TempFolder folder{"detective-engine-bench"};
-  engine::Context context{configIn(folder)};
-};
+using bench::BenchEngine;
 
 // A layer that counts what it hears, so the dispatch cannot be optimised away.
 class CountingLayer : public engine::Layer {

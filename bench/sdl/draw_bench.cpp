@@ -1,6 +1,9 @@
-// CPU time to draw one frame of a busy search screen (about 60 sprites and 10 labels, like a search
-// with its HUD) at 1024 x 768 with SDL's software renderer, under the offscreen video driver unless
-// another one is asked for. Target: under 4 ms a frame (measured: about 1.2 ms in a release build).
+// Time to draw one frame of a busy search screen (about 60 sprites and 10 labels, like a search
+// with its HUD) at 1024 x 768, under the offscreen video driver unless another one is asked for, on
+// two paths: the renderer the desktop host picks by itself (no overrides: what a player runs), and
+// SDL's software renderer drawing into plain memory (the window surface kept off the GPU), whose
+// cost all lies on the measured thread. Each figure's label names its renderer. Target: under 4 ms
+// a frame (measured: about 1.2 ms on the software path in a release build).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -71,32 +74,30 @@ const PlacedLabel kLabels[] = {
     {"Find", "SnowForSanta", 28, 850, 600},   {"Level 7", "AlphaMaleModern", 24, 120, 730},
 };
 
+// The scene, shared by both paths.
 struct World {
   engine::TempFolder folder{"detective-draw-bench"};  // for the settings file the context wants
   std::unique_ptr<engine::sdl::SdlRuntime> runtime;
-  std::unique_ptr<engine::sdl::Display> display;
   std::unique_ptr<engine::Context> context;
-  std::unique_ptr<engine::sdl::SdlCanvas> canvas;
   engine::Label* clock = nullptr;
+};
+
+// One way of drawing it: a window with its renderer.
+struct Screen {
+  std::unique_ptr<engine::sdl::Display> display;
+  std::unique_ptr<engine::sdl::SdlCanvas> canvas;
 };
 
 std::unique_ptr<World> makeWorld(std::string* error) {
   auto world = std::make_unique<World>();
   world->runtime = engine::sdl::SdlRuntime::start(error);
   if (!world->runtime) return nullptr;
-  world->display = engine::sdl::Display::open(
-      {.window = kWindow, .title = "draw bench", .software = true, .resizable = false}, error);
-  if (!world->display) return nullptr;
   engine::ContextConfig config;
   config.windowSize = kWindow;
   config.assetRoot = DETECTIVE_ASSET_OUTPUT_DIR;
   config.storeFile = world->folder.path() / "settings.json";
   world->context = std::make_unique<engine::Context>(std::move(config));
   engine::Context& engine = *world->context;
-  world->canvas = std::make_unique<engine::sdl::SdlCanvas>(
-      world->display->renderer(), engine::sdl::canvasLookups(engine, [](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-      }));
 
   auto scene = engine::Scene::create("DrawBench");
   auto layer = std::make_unique<engine::Layer>();
@@ -119,56 +120,94 @@ std::unique_ptr<World> makeWorld(std::string* error) {
   return world;
 }
 
-void drawFrame(World& world) {
+enum class Path { HostDefault, Software };
+
+std::unique_ptr<Screen> openScreen(World& world, Path path, std::string* error) {
+  auto screen = std::make_unique<Screen>();
+  if (path == Path::HostDefault) {
+    // The host's own options (desktop_host.cpp), so the renderer is the one it would pick here.
+    screen->display = engine::sdl::Display::open({.window = kWindow, .title = "draw bench"}, error);
+  } else {
+    // The window surface as plain memory: otherwise SDL may hand it to a GL texture on other
+    // threads, and the frame's cost would hide outside the measured thread. Only for this window;
+    // a value in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    screen->display = engine::sdl::Display::open(
+        {.window = kWindow, .title = "draw bench (software)", .software = true, .resizable = false},
+        error);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  if (!screen->display) return nullptr;
+  screen->canvas = std::make_unique<engine::sdl::SdlCanvas>(
+      screen->display->renderer(),
+      engine::sdl::canvasLookups(*world.context, [](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+      }));
+  return screen;
+}
+
+void drawFrame(World& world, Screen& screen) {
   std::string error;
-  world.display->beginFrame(world.context->director().winSize(), &error);
-  world.context->director().draw(*world.canvas);
-  world.display->compose();
-  world.display->present();
+  screen.display->beginFrame(world.context->director().winSize(), &error);
+  world.context->director().draw(*screen.canvas);
+  screen.display->compose();
+  screen.display->present();
 }
 
 // Steady: every text is already rendered, as in most frames.
-void drawBusySearchFrame(benchmark::State& state, World& world) {
-  drawFrame(world);  // the first frame decodes the pictures and renders the texts
-  for (auto _ : state) drawFrame(world);
+void drawBusySearchFrame(benchmark::State& state, World& world, Screen& screen) {
+  drawFrame(world, screen);  // the first frame decodes the pictures and renders the texts
+  for (auto _ : state) drawFrame(world, screen);
+  state.SetLabel(std::string("renderer=") + screen.display->rendererName());
   state.counters["sprites"] = static_cast<double>(busySprites().size());
   state.counters["labels"] = static_cast<double>(std::size(kLabels));
   // Proof that the frame really holds what it claims: pictures decoded, texts rendered.
-  state.counters["decoded"] = world.canvas->pictures().decodeCount();
-  state.counters["texts"] = world.canvas->texts().renderCount();
+  state.counters["decoded"] = screen.canvas->pictures().decodeCount();
+  state.counters["texts"] = screen.canvas->texts().renderCount();
 }
 
 // The clock label changes every frame, so one text is rendered again each time (the worst case; the
 // game's clock changes once a second).
-void drawBusySearchFrameWithChangingClock(benchmark::State& state, World& world) {
+void drawBusySearchFrameWithChangingClock(benchmark::State& state, World& world, Screen& screen) {
   int tick = 0;
   for (auto _ : state) {
     world.clock->setString("00:" + std::to_string(10 + tick++ % 50));
-    drawFrame(world);
+    drawFrame(world, screen);
   }
+  state.SetLabel(std::string("renderer=") + screen.display->rendererName());
+}
+
+void registerFor(const std::string& pathName, World& world, Screen& screen) {
+  // Wall time: an accelerated renderer may do its part on other threads.
+  benchmark::RegisterBenchmark(
+      ("DrawBusySearchFrame/" + pathName).c_str(),
+      [&world, &screen](benchmark::State& state) { drawBusySearchFrame(state, world, screen); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark(("DrawBusySearchFrameWithChangingClock/" + pathName).c_str(),
+                               [&world, &screen](benchmark::State& state) {
+                                 drawBusySearchFrameWithChangingClock(state, world, screen);
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  // The window surface as plain memory: otherwise SDL hands it to a GL texture on other threads,
-  // and the frame's cost would hide outside the measured thread.
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
   std::string error;
   auto world = makeWorld(&error);
-  if (!world) {
+  auto hostDefault = world ? openScreen(*world, Path::HostDefault, &error) : nullptr;
+  auto software = hostDefault ? openScreen(*world, Path::Software, &error) : nullptr;
+  if (!software) {
     std::fprintf(stderr, "draw bench: %s\n", error.c_str());
     return 1;
   }
-  World& drawn = *world;
-  benchmark::RegisterBenchmark("DrawBusySearchFrame", [&drawn](benchmark::State& state) {
-    drawBusySearchFrame(state, drawn);
-  })->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(
-      "DrawBusySearchFrameWithChangingClock",
-      [&drawn](benchmark::State& state) { drawBusySearchFrameWithChangingClock(state, drawn); })
-      ->Unit(benchmark::kMillisecond);
+  std::fprintf(stderr, "draw bench: host default renderer \"%s\", software path \"%s\"\n",
+               hostDefault->display->rendererName(), software->display->rendererName());
+  registerFor("host-default", *world, *hostDefault);
+  registerFor("software", *world, *software);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

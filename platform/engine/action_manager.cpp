@@ -4,24 +4,32 @@
 
 namespace engine {
 
+ActionManager::~ActionManager() {
+  entries_.forEach([](const Entry& e) {
+    e.target->listedIn_ = nullptr;
+    e.target->ownActions_.clear();
+  });
+}
+
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {
-  return entries_.add(Entry{&target, std::move(action), false}).action.get();
+  return entries_.add(Entry{&target, std::move(action), false, nullptr}, target.ownActions_)
+      .action.get();
 }
 
-void ActionManager::removeAllFor(const Node* target) {
-  entries_.removeIf([target](const Entry& e) { return e.target == target; });
+void ActionManager::removeAllFor(Node& target) {
+  entries_.removeAll(target.ownActions_);
 }
 
-int ActionManager::runningCount(const Node* target) const {
+int ActionManager::runningCount(const Node& target) const {
   int running = 0;
-  entries_.forEach([target, &running](const Entry& e) { running += e.runs(target) ? 1 : 0; });
+  target.ownActions_.forEach([&running](const Entry& e) { running += e.runs() ? 1 : 0; });
   return running;
 }
 
-std::vector<const Action*> ActionManager::runningFor(const Node* target) const {
+std::vector<const Action*> ActionManager::runningFor(const Node& target) const {
   std::vector<const Action*> running;
-  entries_.forEach([target, &running](const Entry& e) {
-    if (e.runs(target)) running.push_back(e.action.get());
+  target.ownActions_.forEach([&running](const Entry& e) {
+    if (e.runs()) running.push_back(e.action.get());
   });
   return running;
 }
@@ -35,7 +43,7 @@ void ActionManager::update(Micros dt) {
   entries_.step([this, dt](Entry& e) {
     if (!e.target->isRunning()) return;
     e.action->update(dt);
-    if (!e.dead && e.action->isDone()) entries_.remove(e);
+    if (!e.dead && e.action->isDone()) entries_.remove(e, e.target->ownActions_);
   });
 }
 

@@ -21,9 +21,11 @@ Director::Impl* currentDirector() {
 Node::Node() = default;
 
 Node::~Node() {
-  if (Director::Impl* director = currentDirector()) {
-    director->scheduler.removeAllFor(this);
-    director->actions.removeAllFor(this);
+  // Only the director that holds the entries is asked, and only while it is the current one.
+  Director::Impl* director = currentDirector();
+  if (listedIn_ && listedIn_ == director) {
+    director->scheduler.removeAllFor(*this);
+    director->actions.removeAllFor(*this);
   }
 }
 
@@ -41,18 +43,20 @@ void Node::attachChild(std::unique_ptr<Node> child, int z) {
   Node* raw = child.get();
   raw->parent_ = this;
   raw->z_ = z;
-  insertInDrawOrder(std::move(child));
+  raw->arrival_ = nextChildArrival_++;
+  // The newest arrival goes last unless a sibling has a higher z.
+  if (!children_.empty() && children_.back()->z_ > z) childrenOutOfOrder_ = true;
+  children_.push_back(std::move(child));
   if (running_ && !raw->running_) raw->onEnter();
 }
 
-void Node::insertInDrawOrder(std::unique_ptr<Node> child) {
-  child->arrival_ = nextChildArrival_++;
-  auto at = std::upper_bound(children_.begin(), children_.end(), child.get(),
-                             [](const Node* a, const std::unique_ptr<Node>& b) {
-                               if (a->z_ != b->z_) return a->z_ < b->z_;
-                               return a->arrival_ < b->arrival_;
-                             });
-  children_.insert(at, std::move(child));
+void Node::sortChildren() const {
+  std::sort(children_.begin(), children_.end(),
+            [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
+              if (a->z_ != b->z_) return a->z_ < b->z_;
+              return a->arrival_ < b->arrival_;
+            });
+  childrenOutOfOrder_ = false;
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
@@ -65,7 +69,9 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
 }
 
 void Node::reorderChild(Node* child) {
-  if (std::unique_ptr<Node> owned = takeChild(child)) insertInDrawOrder(std::move(owned));
+  // A fresh stamp puts it after every sibling of its z.
+  child->arrival_ = nextChildArrival_++;
+  childrenOutOfOrder_ = true;
 }
 
 std::unique_ptr<Node> Node::removeChild(Node* child) {
@@ -91,14 +97,14 @@ std::vector<Node*> snapshot(const std::vector<std::unique_ptr<Node>>& children) 
 
 void Node::onEnter() {
   running_ = true;
-  for (Node* child : snapshot(children_)) {
+  for (Node* child : snapshot(children())) {
     if (child->parent_ == this && !child->running_) child->onEnter();
   }
 }
 
 void Node::onExit() {
   running_ = false;
-  for (Node* child : snapshot(children_)) {
+  for (Node* child : snapshot(children())) {
     if (child->parent_ == this && child->running_) child->onExit();
   }
 }
@@ -163,34 +169,38 @@ bool Node::isVisibleInTree() const {
 Action* Node::runAction(std::unique_ptr<Action> action) {
   if (!action) return nullptr;
   action->start(*this);
-  return context().director().impl().actions.add(*this, std::move(action));
+  Director::Impl& director = context().director().impl();
+  listedIn_ = &director;
+  return director.actions.add(*this, std::move(action));
 }
 
 void Node::stopAllActions() {
-  if (Director::Impl* director = currentDirector()) director->actions.removeAllFor(this);
+  if (Director::Impl* director = currentDirector()) director->actions.removeAllFor(*this);
 }
 
 int Node::numberOfRunningActions() const {
   const Director::Impl* director = currentDirector();
-  return director ? director->actions.runningCount(this) : 0;
+  return director ? director->actions.runningCount(*this) : 0;
 }
 
-void Node::scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
+void Node::scheduleCallback(const TimerKey& key, TimerCallback run, Micros interval,
                             unsigned repeat) {
-  context().director().impl().scheduler.schedule(*this, key, std::move(fn), interval, repeat);
+  Director::Impl& director = context().director().impl();
+  listedIn_ = &director;
+  director.scheduler.schedule(*this, key, run, interval, repeat);
 }
 
 void Node::unscheduleCallback(const TimerKey& key) {
-  if (Director::Impl* director = currentDirector()) director->scheduler.unschedule(key);
+  if (Director::Impl* director = currentDirector()) director->scheduler.unschedule(*this, key);
 }
 
 bool Node::isCallbackScheduled(const TimerKey& key) const {
   const Director::Impl* director = currentDirector();
-  return director && director->scheduler.isScheduled(key);
+  return director && director->scheduler.isScheduled(*this, key);
 }
 
 void Node::unscheduleAllCallbacks() {
-  if (Director::Impl* director = currentDirector()) director->scheduler.removeAllFor(this);
+  if (Director::Impl* director = currentDirector()) director->scheduler.removeAllFor(*this);
 }
 
 }  // namespace engine

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/stepped_list.h"
 #include "platform/engine/time.h"
 
 namespace engine {
 
 class Action;
+class ActionManager;
 class Canvas;
 class Scene;
+class Scheduler;
+struct RunningAction;
+struct ScheduledTimer;
 
 // Identifies a member callback for the scheduler: the object it runs on plus the member function
 // pointer's bytes. Scheduling the same (target, callback) twice is the same timer.
@@ -32,6 +37,18 @@ TimerKey makeTimerKey(const T* target, void (T::*callback)(float)) {
   key.target = target;
   std::memcpy(key.callback.data(), &callback, sizeof(callback));
   return key;
+}
+
+// Runs the member callback a key names on the object it names. A plain function, so a timer holds
+// its callback without an allocation of its own.
+using TimerCallback = void (*)(const TimerKey& key, float dt);
+
+template <class T>
+void runTimerCallback(const TimerKey& key, float dt) {
+  void (T::*callback)(float);
+  std::memcpy(&callback, key.callback.data(), sizeof(callback));
+  // The key was made from the node itself, which is not const.
+  (static_cast<T*>(const_cast<void*>(key.target))->*callback)(dt);
 }
 
 constexpr unsigned kRepeatForever = ~0u;
@@ -57,7 +74,10 @@ class Node {
   }
   Node* parent() const { return parent_; }
   // Children in draw order (ascending z, then arrival).
-  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  const std::vector<std::unique_ptr<Node>>& children() const {
+    if (childrenOutOfOrder_) sortChildren();
+    return children_;
+  }
   // True while the node belongs to the running scene (or to one that takes part in a transition).
   bool isRunning() const { return running_; }
 
@@ -113,10 +133,8 @@ class Node {
   template <class T>
   void schedule(void (T::*callback)(float), float intervalSeconds,
                 unsigned repeat = kRepeatForever) {
-    T* self = static_cast<T*>(this);
-    scheduleCallback(
-        makeTimerKey<T>(self, callback), [self, callback](float dt) { (self->*callback)(dt); },
-        toMicros(intervalSeconds), repeat);
+    scheduleCallback(makeTimerKey<T>(static_cast<T*>(this), callback), &runTimerCallback<T>,
+                     toMicros(intervalSeconds), repeat);
   }
   template <class T>
   void scheduleOnce(void (T::*callback)(float), float delaySeconds) {
@@ -151,8 +169,7 @@ class Node {
   virtual void drawContent(Canvas& canvas, float opacity) const;
 
  protected:
-  void scheduleCallback(const TimerKey& key, std::function<void(float)> fn, Micros interval,
-                        unsigned repeat);
+  void scheduleCallback(const TimerKey& key, TimerCallback run, Micros interval, unsigned repeat);
   void unscheduleCallback(const TimerKey& key);
   bool isCallbackScheduled(const TimerKey& key) const;
   // For engine nodes that manage their own children (a menu item's pictures); the game never
@@ -161,15 +178,21 @@ class Node {
   void setInputRole(InputRole role) { inputRole_ = role; }
 
  private:
+  // They keep the node's own timers and actions below.
+  friend class ActionManager;
+  friend class Scheduler;
+
   void attachChild(std::unique_ptr<Node> child, int z);
   void reorderChild(Node* child);
-  // Gives the child a fresh arrival stamp and puts it in its place by (z, arrival).
-  void insertInDrawOrder(std::unique_ptr<Node> child);
   // Takes the child out of the list (no exit, parent kept); null when it is not a child.
   std::unique_ptr<Node> takeChild(Node* child);
+  void sortChildren() const;
 
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
+  // Kept in draw order lazily: a child that arrives or is raised out of order only marks the list,
+  // and the next reader sorts it once, so adding many children in falling z costs n log n, not n².
+  mutable std::vector<std::unique_ptr<Node>> children_;
+  mutable bool childrenOutOfOrder_ = false;
   Point position_;
   Point anchor_{0.5f, 0.5f};
   Size contentSize_;
@@ -184,6 +207,12 @@ class Node {
   InputRole inputRole_ = InputRole::None;
   // Arrival stamps only order siblings, so each parent counts its own.
   std::uint64_t nextChildArrival_ = 0;
+  // This node's own timers and actions in the director's lists, threaded through the entries, so
+  // they go with the node without a search and a node that never had any costs nothing. Only the
+  // director that holds them (listedIn_) is asked to let them go; lists that go first forget them.
+  const void* listedIn_ = nullptr;
+  OwnerIndex<ScheduledTimer> ownTimers_;
+  OwnerIndex<RunningAction> ownActions_;
 };
 
 }  // namespace engine

@@ -4,32 +4,44 @@
 
 namespace engine {
 
-Scheduler::Timer* Scheduler::find(const TimerKey& key) const {
-  return timers_.find([&key](const Timer& timer) { return timer.key == key; });
+Scheduler::~Scheduler() {
+  timers_.forEach([](const Timer& timer) {
+    timer.owner->listedIn_ = nullptr;
+    timer.owner->ownTimers_.clear();
+  });
 }
 
-void Scheduler::schedule(Node& owner, const TimerKey& key, std::function<void(float)> fn,
-                         Micros interval, unsigned repeat) {
+Scheduler::Timer* Scheduler::find(const Node& owner, const TimerKey& key) {
+  return owner.ownTimers_.find([&key](const Timer& timer) { return timer.key == key; });
+}
+
+void Scheduler::drop(Timer& timer) {
+  timers_.remove(timer, timer.owner->ownTimers_);
+}
+
+void Scheduler::schedule(Node& owner, const TimerKey& key, TimerCallback run, Micros interval,
+                         unsigned repeat) {
   interval = std::max<Micros>(interval, 0);
-  if (Timer* existing = find(key)) {
+  if (Timer* existing = find(owner, key)) {
     // Rescheduling keeps the countdown so a clock restarted every frame still ticks.
     existing->interval = interval;
     existing->repeatsLeft = repeat;
     return;
   }
-  timers_.add(Timer{&owner, key, std::move(fn), interval, repeat, interval, false});
+  timers_.add(Timer{&owner, key, run, interval, repeat, interval, false, nullptr},
+              owner.ownTimers_);
 }
 
-void Scheduler::unschedule(const TimerKey& key) {
-  if (Timer* timer = find(key)) timers_.remove(*timer);
+void Scheduler::unschedule(Node& owner, const TimerKey& key) {
+  if (Timer* timer = find(owner, key)) drop(*timer);
 }
 
-void Scheduler::removeAllFor(const Node* owner) {
-  timers_.removeIf([owner](const Timer& timer) { return timer.owner == owner; });
+void Scheduler::removeAllFor(Node& owner) {
+  timers_.removeAll(owner.ownTimers_);
 }
 
-bool Scheduler::isScheduled(const TimerKey& key) const {
-  return find(key) != nullptr;
+bool Scheduler::isScheduled(const Node& owner, const TimerKey& key) const {
+  return find(owner, key) != nullptr;
 }
 
 std::size_t Scheduler::size() const {
@@ -42,12 +54,12 @@ void Scheduler::fireDue(Timer& timer, Micros dt) {
     // Book-keeping before the call, so the callback sees (and may change) the timer's next state.
     const Micros interval = timer.interval;
     if (timer.repeatsLeft == 0) {
-      timers_.remove(timer);
+      drop(timer);
     } else {
       if (timer.repeatsLeft != kRepeatForever) --timer.repeatsLeft;
       timer.remaining += interval;
     }
-    timer.fn(static_cast<float>(toSeconds(interval > 0 ? interval : dt)));
+    timer.run(timer.key, static_cast<float>(toSeconds(interval > 0 ? interval : dt)));
     // An every-frame timer runs once per frame, never in a loop.
     if (interval == 0) {
       timer.remaining = std::max<Micros>(timer.remaining, 0);

@@ -1,42 +1,79 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
+template <class Item>
+class SteppedList;
+
+// One owner's live items in a SteppedList, in the order they were added, threaded through the
+// items themselves (`Item::nextOfOwner`), so the owner keeps one pointer and nothing is allocated.
+template <class Item>
+class OwnerIndex {
+ public:
+  bool empty() const { return first_ == nullptr; }
+  template <class Visit>
+  void forEach(Visit visit) const {
+    for (const Item* item = first_; item; item = item->nextOfOwner) visit(*item);
+  }
+  template <class Pick>
+  Item* find(Pick pick) const {
+    for (Item* item = first_; item; item = item->nextOfOwner) {
+      if (pick(static_cast<const Item&>(*item))) return item;
+    }
+    return nullptr;
+  }
+  // Forgets the items without touching them (their list is gone).
+  void clear() { first_ = nullptr; }
+
+ private:
+  friend class SteppedList<Item>;
+  Item* first_ = nullptr;
+};
+
 // The items a frame steps (timers, running actions), in the order they were added. A step may add
-// and remove items, its own included: removal while stepping only marks the item dead, and the
-// dead are dropped when the outermost step ends, so the loop never loses its place. Items added
-// during a step wait for the next one. Each item lives behind its own pointer, so a reference to
-// it stays good while its step adds more. `Item` has a `bool dead` member that starts false.
+// and remove items, its own included: removal only marks the item dead, so the loop never loses
+// its place, and a dead item is skipped from then on. Items added during a step wait for the next
+// one. Each item lives behind its own pointer, so a reference to it stays good while its step adds
+// more. `Item` has a `bool dead` member that starts false and an `Item* nextOfOwner` that starts
+// null.
+//
+// Each item has an owner (a node) that keeps an OwnerIndex and hands it in with every add and
+// remove; so one owner's items are found and removed without a look at anyone else's.
 template <class Item>
 class SteppedList {
  public:
-  Item& add(Item item) {
-    items_.push_back(std::make_unique<Item>(std::move(item)));
-    return *items_.back();
+  using Index = OwnerIndex<Item>;
+
+  Item& add(Item item, Index& index) {
+    auto owned = std::make_unique<Item>(std::move(item));
+    Item& added = *owned;
+    items_.push_back(std::move(owned));
+    Item** link = &index.first_;
+    while (*link) link = &(*link)->nextOfOwner;
+    *link = &added;
+    ++live_;
+    return added;
   }
 
-  void remove(Item& item) {
-    item.dead = true;
-    hasDead_ = true;
-    dropUnlessStepping();
+  void remove(Item& item, Index& index) {
+    if (item.dead) return;
+    Item** link = &index.first_;
+    while (*link != &item) link = &(*link)->nextOfOwner;
+    *link = item.nextOfOwner;
+    kill(item);
+    dropSomeUnlessStepping();
   }
 
-  template <class Pick>
-  void removeIf(Pick pick) {
-    bool any = false;
-    for (const auto& item : items_) {
-      if (!item->dead && pick(*item)) {
-        item->dead = true;
-        any = true;
-      }
-    }
-    if (!any) return;
-    hasDead_ = true;
-    dropUnlessStepping();
+  // Removes every item of one owner, in time proportional to that owner's items.
+  void removeAll(Index& index) {
+    for (Item* item = index.first_; item; item = item->nextOfOwner) kill(*item);
+    index.first_ = nullptr;
+    dropSomeUnlessStepping();
   }
 
   // The first live item picked, or null.
@@ -56,11 +93,7 @@ class SteppedList {
     }
   }
 
-  std::size_t size() const {
-    std::size_t live = 0;
-    forEach([&live](const Item&) { ++live; });
-    return live;
-  }
+  std::size_t size() const { return live_; }
 
   // Steps each live item that was there when the step began.
   template <class Step>
@@ -74,20 +107,32 @@ class SteppedList {
     }
     if (outer) {
       stepping_ = false;
-      dropUnlessStepping();
+      if (dead_ > 0) dropDead();
     }
   }
 
  private:
-  void dropUnlessStepping() {
-    if (stepping_ || !hasDead_) return;
+  void kill(Item& item) {
+    item.dead = true;
+    --live_;
+    ++dead_;
+  }
+
+  // Outside a step the dead are dropped once they outnumber the living, so a long run of removals
+  // (a scene going) costs time in proportion to its length, not to its square.
+  void dropSomeUnlessStepping() {
+    if (!stepping_ && dead_ > live_) dropDead();
+  }
+
+  void dropDead() {
     std::erase_if(items_, [](const std::unique_ptr<Item>& item) { return item->dead; });
-    hasDead_ = false;
+    dead_ = 0;
   }
 
   std::vector<std::unique_ptr<Item>> items_;
+  std::size_t live_ = 0;
+  std::size_t dead_ = 0;
   bool stepping_ = false;
-  bool hasDead_ = false;
 };
 
 }  // namespace engine

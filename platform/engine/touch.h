@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -15,16 +17,21 @@ struct Touch {
   Point locationInView() const { return viewLocation; }
 };
 
-// The touches of one multi-touch event. The game reads one of them: first().
+// The touches of one multi-touch event. The game reads one of them: first(). A single touch is
+// held in place, so dispatching one allocates nothing.
 class TouchSet {
  public:
-  explicit TouchSet(std::vector<Touch> touches) : touches_(std::move(touches)) {}
-  const Touch& first() const { return touches_.front(); }
-  bool empty() const { return touches_.empty(); }
-  const std::vector<Touch>& all() const { return touches_; }
+  explicit TouchSet(const Touch& touch) : single_(touch) {}
+  explicit TouchSet(std::vector<Touch> touches) : many_(std::move(touches)) {}
+  const Touch& first() const { return all().front(); }
+  bool empty() const { return all().empty(); }
+  std::span<const Touch> all() const {
+    return single_ ? std::span<const Touch>(&*single_, 1) : std::span<const Touch>(many_);
+  }
 
  private:
-  std::vector<Touch> touches_;
+  std::optional<Touch> single_;
+  std::vector<Touch> many_;
 };
 
 }  // namespace engine

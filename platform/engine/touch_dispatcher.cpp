@@ -7,71 +7,93 @@
 
 namespace engine {
 
-namespace {
-
-TouchSet single(const Touch& touch) {
-  return TouchSet({touch});
+std::size_t TouchDispatcher::findActive(int id) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].active && slots_[i].id == id) return i;
+  }
+  return kNone;
 }
 
-}  // namespace
+std::size_t TouchDispatcher::freeSlot() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].active && slots_[i].delivering == 0) return i;
+  }
+  slots_.emplace_back();
+  return slots_.size() - 1;
+}
+
+template <class Phase>
+void TouchDispatcher::deliver(std::size_t slot, const Touch& touch, Phase phase) {
+  const TouchSet touches(touch);
+  // By index: a handler may add slots, which moves them.
+  ++slots_[slot].delivering;
+  for (std::size_t i = 0; i < slots_[slot].layers.size(); ++i) {
+    (slots_[slot].layers[i]->*phase)(touches);
+  }
+  --slots_[slot].delivering;
+}
 
 void TouchDispatcher::began(Scene* scene, const Touch& touch) {
   // A repeated began for a finger still down replaces it silently.
-  if (auto old = tracked_.find(touch.id); old != tracked_.end()) {
-    if (old->second.item) old->second.item->setSelected(false);
-    tracked_.erase(old);
+  if (const std::size_t old = findActive(touch.id); old != kNone) {
+    if (slots_[old].item) slots_[old].item->setSelected(false);
+    slots_[old].active = false;
   }
   if (!scene) return;
 
   // One walk collects both, in draw order.
-  std::vector<Menu*> menus;
-  Owner owner;
-  forEachInDrawOrder(*scene, [&menus, &owner](Node& node) {
+  const std::size_t slot = freeSlot();
+  std::vector<Layer*>& layers = slots_[slot].layers;
+  layers.clear();
+  menus_.clear();
+  forEachInDrawOrder(*scene, [this, &layers](Node& node) {
     if (node.inputRole() == Node::InputRole::Menu) {
-      menus.push_back(static_cast<Menu*>(&node));
+      menus_.push_back(static_cast<Menu*>(&node));
     } else if (node.inputRole() == Node::InputRole::Layer) {
       auto* layer = static_cast<Layer*>(&node);
-      if (layer->isTouchEnabled()) owner.layers.push_back(layer);
+      if (layer->isTouchEnabled()) layers.push_back(layer);
     }
   });
-  for (auto it = menus.rbegin(); it != menus.rend(); ++it) {
+  Slot& owner = slots_[slot];
+  owner.id = touch.id;
+  owner.menu = nullptr;
+  owner.item = nullptr;
+  for (auto it = menus_.rbegin(); it != menus_.rend(); ++it) {
     if (MenuItem* item = (*it)->itemAt(touch.glLocation)) {
-      tracked_[touch.id] = Owner{*it, item, {}};
+      owner.menu = *it;
+      owner.item = item;
+      owner.layers.clear();
+      owner.active = true;
       item->setSelected(true);
       return;
     }
   }
 
   if (owner.layers.empty()) return;
-  tracked_[touch.id] = owner;
-  const TouchSet touches = single(touch);
-  for (Layer* layer : owner.layers) layer->touchesBegan(touches);
+  owner.active = true;
+  deliver(slot, touch, &Layer::touchesBegan);
 }
 
 void TouchDispatcher::moved(const Touch& touch) {
-  auto found = tracked_.find(touch.id);
-  if (found == tracked_.end()) return;
-  const Owner owner = found->second;  // handlers may start or end other touches
-  if (owner.item) {
-    owner.item->setSelected(owner.menu->itemAt(touch.glLocation) == owner.item);
+  const std::size_t slot = findActive(touch.id);
+  if (slot == kNone) return;
+  if (MenuItem* item = slots_[slot].item) {
+    item->setSelected(slots_[slot].menu->itemAt(touch.glLocation) == item);
     return;
   }
-  const TouchSet touches = single(touch);
-  for (Layer* layer : owner.layers) layer->touchesMoved(touches);
+  deliver(slot, touch, &Layer::touchesMoved);
 }
 
 void TouchDispatcher::finish(const Touch& touch, bool fireItem) {
-  auto found = tracked_.find(touch.id);
-  if (found == tracked_.end()) return;
-  const Owner owner = found->second;
-  tracked_.erase(found);
-  if (owner.item) {
-    owner.item->setSelected(false);
-    if (fireItem && owner.menu->itemAt(touch.glLocation) == owner.item) owner.item->activate();
+  const std::size_t slot = findActive(touch.id);
+  if (slot == kNone) return;
+  slots_[slot].active = false;
+  if (MenuItem* item = slots_[slot].item) {
+    item->setSelected(false);
+    if (fireItem && slots_[slot].menu->itemAt(touch.glLocation) == item) item->activate();
     return;
   }
-  const TouchSet touches = single(touch);
-  for (Layer* layer : owner.layers) layer->touchesEnded(touches);
+  deliver(slot, touch, &Layer::touchesEnded);
 }
 
 void TouchDispatcher::ended(const Touch& touch) {
@@ -91,10 +113,10 @@ void TouchDispatcher::backKey(Scene* scene) {
 }
 
 void TouchDispatcher::forgetAll() {
-  for (auto& [id, owner] : tracked_) {
-    if (owner.item) owner.item->setSelected(false);
+  for (Slot& slot : slots_) {
+    if (slot.active && slot.item) slot.item->setSelected(false);
+    slot.active = false;
   }
-  tracked_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -15,7 +15,8 @@ class Scene;
 
 // Routes touches and the Back key into the running scene. Menus are asked first, topmost first; a
 // touch that begins on an item belongs to that menu and no layer sees it. Other touches go to the
-// layers whose touch switch was on at began, for all their phases.
+// layers whose touch switch was on at began, for all their phases. The buffers a touch needs are
+// kept from one touch to the next, so a touch allocates nothing once the first few have passed.
 class TouchDispatcher {
  public:
   void began(Scene* scene, const Touch& touch);
@@ -27,14 +28,28 @@ class TouchDispatcher {
   void forgetAll();
 
  private:
-  struct Owner {
+  // One finger's owner. A slot whose touch is over keeps its buffer for the next touch; a slot
+  // whose layers are being told of a phase is not reused meanwhile, since the handlers may start
+  // and end touches.
+  struct Slot {
+    int id = 0;
+    bool active = false;
+    int delivering = 0;
     Menu* menu = nullptr;
     MenuItem* item = nullptr;
     std::vector<Layer*> layers;
   };
-  void finish(const Touch& touch, bool fireItem);
+  static constexpr std::size_t kNone = ~std::size_t{0};
 
-  std::map<int, Owner> tracked_;
+  std::size_t findActive(int id) const;
+  std::size_t freeSlot();
+  void finish(const Touch& touch, bool fireItem);
+  // Tells the slot's layers of one phase, in draw order.
+  template <class Phase>
+  void deliver(std::size_t slot, const Touch& touch, Phase phase);
+
+  std::vector<Slot> slots_;
+  std::vector<Menu*> menus_;  // the began walk's menus, in draw order
 };
 
 }  // namespace engine

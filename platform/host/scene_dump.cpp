@@ -30,7 +30,7 @@ void dumpNode(const Node& node, Size window, int depth, std::string& out) {
   out += " opacity=" + std::to_string(node.opacity());
   out += " actions=" + std::to_string(node.numberOfRunningActions());
   if (hasContext()) {
-    const auto running = context().director().impl().actions.runningFor(&node);
+    const auto running = context().director().impl().actions.runningFor(node);
     for (std::size_t i = 0; i < running.size(); ++i) {
       out += (i == 0 ? " [" : ", ") + running[i]->describe();
     }

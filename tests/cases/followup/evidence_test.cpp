@@ -113,8 +113,10 @@ TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
   EXPECT_EQ(scene->rightCount(), 10);
 }
 
-TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
-  if (GetParam() == 9) GTEST_SKIP() << "case 9 goes by way of the investigation screen";
+// Case 9's active item opens the investigation screen instead (CaseNineInvestigation below).
+class EvidenceEndStraightOn : public EvidenceEnd {};
+
+TEST_P(EvidenceEndStraightOn, TheActiveItemLeadsToTheThirdScene) {
   const unsigned music = winSearch()->sceneMusicId();
   ASSERT_TRUE(isPlaying(music));
   clearRecords();
@@ -142,6 +144,8 @@ TEST_P(EvidenceEnd, TheActiveItemLeadsToTheThirdScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, EvidenceEnd, ::testing::Range(1, 13), caseName);
+INSTANTIATE_TEST_SUITE_P(AllCases, EvidenceEndStraightOn,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12), caseName);
 
 class CaseNineInvestigation : public FollowupTest {
  protected:

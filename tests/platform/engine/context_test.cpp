@@ -4,6 +4,7 @@
 
 #include "engine_fixture.h"
 #include "platform/engine/actions.h"
+#include "platform/engine/director_impl.h"
 #include "test_nodes.h"
 
 namespace engine_test {
@@ -99,6 +100,26 @@ TEST(ContextTeardown, ScenesGoBeforeTheServices) {
   }
   EXPECT_NE(std::find(lines.begin(), lines.end(), "farewell"), lines.end());
   EXPECT_FALSE(engine::hasContext());
+}
+
+TEST(ContextTeardown, ALooseNodeWithTimersAndActionsOutlivesItsContextAndTheNext) {
+  engine::TempFolder folder("engine-teardown");
+  std::unique_ptr<Ticker> loose;
+  {
+    engine::Context first(quietConfig(folder.path()));
+    loose = std::make_unique<Ticker>();
+    loose->schedule(&Ticker::tick, 1);
+    loose->runAction(engine::MoveTo::create(5, {1, 1}));
+  }
+  // A new context (perhaps where the old one was) never hears of the loose node's old entries.
+  engine::Context second(quietConfig(folder.path()));
+  auto mine = std::make_unique<Ticker>();
+  mine->schedule(&Ticker::tick, 1);
+  EXPECT_FALSE(loose->isScheduled(&Ticker::tick));
+  EXPECT_EQ(loose->numberOfRunningActions(), 0);
+  loose.reset();
+  EXPECT_TRUE(mine->isScheduled(&Ticker::tick));
+  EXPECT_EQ(second.director().impl().scheduler.size(), 1u);
 }
 
 TEST(ContextDeathTest, AskingWithNoContextAbortsWithAClearMessage) {

@@ -54,6 +54,42 @@ TEST_F(NodeTree, EveryZChangeGivesAFreshArrival) {
   EXPECT_EQ(first->zOrder(), 5);
 }
 
+TEST_F(NodeTree, DrawOrderHoldsThroughAnyMixOfArrivalsRaisesAndReads) {
+  // Against a plain model: a list kept by (z, the moment of the last arrival or z change).
+  struct Expected {
+    int tag, z;
+    int stamp;
+  };
+  std::vector<Expected> model;
+  std::vector<Node*> nodes;
+  Node parent;
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int stamp = 0; stamp < 300; ++stamp) {
+    const int z = static_cast<int>(next(9)) - 4;
+    if (nodes.empty() || next(3) != 0) {
+      const int tag = static_cast<int>(nodes.size());
+      nodes.push_back(addTagged(parent, tag, z));
+      model.push_back({tag, z, stamp});
+    } else {
+      const unsigned pick = next(static_cast<unsigned>(nodes.size()));
+      nodes[pick]->setZOrder(z);
+      model[pick] = {static_cast<int>(pick), z, stamp};
+    }
+    if (next(4) != 0) continue;  // read now and then, so both the sorted and unsorted paths run
+    std::vector<Expected> sorted = model;
+    std::sort(sorted.begin(), sorted.end(), [](const Expected& a, const Expected& b) {
+      return a.z != b.z ? a.z < b.z : a.stamp < b.stamp;
+    });
+    std::vector<int> tags;
+    for (const Expected& e : sorted) tags.push_back(e.tag);
+    ASSERT_EQ(tagsInOrder(parent), tags) << "after step " << stamp;
+  }
+}
+
 TEST_F(NodeTree, EnteringAndLeavingReachTheWholeSubtree) {
   auto root = std::make_unique<Probe>("root", events);
   Probe* child = root->addChild(std::make_unique<Probe>("child", events));

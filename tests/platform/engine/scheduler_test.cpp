@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine_fixture.h"
+#include "platform/engine/director_impl.h"
 #include "test_nodes.h"
 
 namespace engine_test {
@@ -96,6 +97,27 @@ TEST_F(Timers, TimersDueInOneFrameRunInSchedulingOrder) {
   step(0.45);
   EXPECT_EQ(calls, (Events{"a", "b", "c"}));
   for (Recorder* r : recorders) r->unscheduleAllCallbacks();
+}
+
+TEST_F(Timers, TheSameCallbackOnTwoNodesIsTwoTimersAndEachGoesWithItsNode) {
+  engine::Scene* scene = runNewScene();
+  Ticker* kept = addTicker(*scene);
+  auto doomed = std::make_unique<Ticker>();
+  doomed->schedule(&Ticker::tick, 0.5f);
+  kept->schedule(&Ticker::tick, 1.0f);
+  doomed.reset();
+  // A node made now may take the destroyed one's address: it must not inherit its timer.
+  auto fresh = std::make_unique<Ticker>();
+  EXPECT_FALSE(fresh->isScheduled(&Ticker::tick));
+  fresh->schedule(&Ticker::tock, 0.5f);
+  EXPECT_FALSE(fresh->isScheduled(&Ticker::tick));
+  EXPECT_TRUE(kept->isScheduled(&Ticker::tick));
+  EXPECT_EQ(director().impl().scheduler.size(), 2u);
+
+  kept->unschedule(&Ticker::tick);
+  kept->schedule(&Ticker::tick, 0.25f);  // a new timer, counting from now
+  step(0.25);
+  EXPECT_EQ(kept->ticks, (Times{seconds(0.25)}));
 }
 
 // A node whose callbacks change the timers while the scheduler runs them.

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 struct Item {
   std::string name;
   bool dead = false;
+  Item* nextOfOwner = nullptr;
 };
+using Index = engine::SteppedList<Item>::Index;
 
 class SteppedListTest : public ::testing::Test {
  protected:
@@ -30,12 +33,14 @@ class SteppedListTest : public ::testing::Test {
   }
 
   engine::SteppedList<Item> list_;
+  Index mine_;  // the index of the one owner most tests need
 };
 
 TEST_F(SteppedListTest, AStepThatRemovesALaterItemSkipsItAndKeepsItsPlace) {
-  for (const char* name : {"a", "b", "c"}) list_.add({name});
+  for (const char* name : {"a", "b", "c"}) list_.add({name}, mine_);
   EXPECT_EQ(stepNames([this](Item& item) {
-              if (item.name == "a") list_.removeIf([](const Item& i) { return i.name == "b"; });
+              if (item.name == "a")
+                list_.remove(*list_.find([](const Item& i) { return i.name == "b"; }), mine_);
             }),
             "ac");
   EXPECT_EQ(liveNames(), "ac");
@@ -43,11 +48,11 @@ TEST_F(SteppedListTest, AStepThatRemovesALaterItemSkipsItAndKeepsItsPlace) {
 }
 
 TEST_F(SteppedListTest, AnItemRemovingItselfIsDroppedOnceTheStepEnds) {
-  list_.add({"a"});
-  Item& b = list_.add({"b"});
+  list_.add({"a"}, mine_);
+  Item& b = list_.add({"b"}, mine_);
   EXPECT_EQ(stepNames([this](Item& item) {
               if (item.name != "b") return;
-              list_.remove(item);
+              list_.remove(item, mine_);
               // The removed item is still readable for the rest of its own step.
               EXPECT_EQ(item.name, "b");
             }),
@@ -57,11 +62,11 @@ TEST_F(SteppedListTest, AnItemRemovingItselfIsDroppedOnceTheStepEnds) {
 }
 
 TEST_F(SteppedListTest, ItemsAddedDuringAStepWaitForTheNextOne) {
-  list_.add({"a"});
+  list_.add({"a"}, mine_);
   // Adding reallocates the list: the item being stepped must stay where it is.
   EXPECT_EQ(stepNames([this](Item& item) {
               if (item.name == "a")
-                for (int i = 0; i < 64; ++i) list_.add({"n"});
+                for (int i = 0; i < 64; ++i) list_.add({"n"}, mine_);
               EXPECT_EQ(item.name.size(), 1u);
             }),
             "a");
@@ -70,11 +75,11 @@ TEST_F(SteppedListTest, ItemsAddedDuringAStepWaitForTheNextOne) {
 }
 
 TEST_F(SteppedListTest, ANestedStepLeavesTheDeadForTheOuterOneToDrop) {
-  for (const char* name : {"a", "b"}) list_.add({name});
+  for (const char* name : {"a", "b"}) list_.add({name}, mine_);
   std::string inner;
   list_.step([&](Item& item) {
     if (item.name != "a") return;
-    list_.remove(item);
+    list_.remove(item, mine_);
     list_.step([&inner](Item& i) { inner += i.name; });
   });
   EXPECT_EQ(inner, "b");
@@ -82,11 +87,37 @@ TEST_F(SteppedListTest, ANestedStepLeavesTheDeadForTheOuterOneToDrop) {
 }
 
 TEST_F(SteppedListTest, RemovingOutsideAStepDropsAtOnce) {
-  Item& a = list_.add({"a"});
-  list_.add({"b"});
-  list_.remove(a);
+  Item& a = list_.add({"a"}, mine_);
+  list_.add({"b"}, mine_);
+  list_.remove(a, mine_);
   EXPECT_EQ(list_.size(), 1u);
   EXPECT_EQ(stepNames([](Item&) {}), "b");
+}
+
+TEST_F(SteppedListTest, OneOwnersItemsAreRemovedWithoutTouchingTheOthers) {
+  Index x, y;
+  const auto namesOf = [](const Index& index) {
+    std::string names;
+    index.forEach([&names](const Item& item) { names += item.name; });
+    return names;
+  };
+  for (const auto& [name, index] :
+       {std::pair{"a", &x}, {"b", &y}, {"c", &x}, {"d", &y}, {"e", &x}}) {
+    list_.add({name}, *index);
+  }
+  list_.remove(*x.find([](const Item& i) { return i.name == "c"; }), x);
+  EXPECT_EQ(namesOf(x), "ae");
+  // Removing an owner's items during a step skips its later ones and keeps the step's place.
+  EXPECT_EQ(stepNames([this, &x](Item& item) {
+              if (item.name == "b") list_.removeAll(x);
+            }),
+            "abd");
+  EXPECT_TRUE(x.empty());
+  EXPECT_EQ(namesOf(y), "bd");
+  EXPECT_EQ(liveNames(), "bd");
+  EXPECT_EQ(list_.size(), 2u);
+  list_.add({"f"}, x);
+  EXPECT_EQ(stepNames([](Item&) {}), "bdf");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine_fixture.h"
 #include "platform/engine/menu.h"
@@ -193,6 +194,31 @@ TEST_F(Touches, EveryLayerWithTouchOnHearsTheTouch) {
   tap({5, 5});
   EXPECT_EQ(events,
             (Events{"layer began 5,5", "second began 5,5", "layer ended 5,5", "second ended 5,5"}));
+}
+
+TEST_F(Touches, AHandlerThatStartsAnotherTouchDoesNotCutShortThePhaseBeingDelivered) {
+  // The first layer's ended switches the second layer off and begins a new touch, which must
+  // neither take the second layer's ended of the first touch away nor reach the second layer.
+  class Starter : public TouchLayer {
+   public:
+    using TouchLayer::TouchLayer;
+    std::function<void()> onEnded;
+    void touchesEnded(const engine::TouchSet& t) override {
+      TouchLayer::touchesEnded(t);
+      if (onEnded) std::exchange(onEnded, nullptr)();
+    }
+  };
+  layer->setTouchEnabled(false);
+  auto* starter = scene->addChild(std::make_unique<Starter>(events, "starter"));
+  auto* second = scene->addChild(std::make_unique<TouchLayer>(events, "second"));
+  starter->onEnded = [this, second] {
+    second->setTouchEnabled(false);
+    director().touchBegan(2, view(7, 7));
+  };
+  tap({5, 5});
+  director().touchEnded(2, view(8, 8));
+  EXPECT_EQ(events, (Events{"starter began 5,5", "second began 5,5", "starter ended 5,5",
+                            "starter began 7,7", "second ended 5,5", "starter ended 8,8"}));
 }
 
 TEST_F(Touches, TheBackKeyReachesOnlyLayersThatEnabledIt) {

@@ -31,7 +31,12 @@ TEST(Logger, OneFormattedLineACall) {
 TEST(Logger, WithoutASinkLinesAreDropped) {
   engine::Logger logger;
   logger.printf("nobody listens %d", 1);
-  SUCCEED();
+  logger.write("nor here");
+  std::vector<std::string> lines;
+  logger.setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  logger.printf("heard %d", 2);
+  // Nothing was kept back for a sink that comes later.
+  EXPECT_EQ(lines, std::vector<std::string>{"heard 2"});
 }
 
 TEST(Logger, TheFreeLogWritesToTheCurrentContext) {
