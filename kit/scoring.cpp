@@ -21,22 +21,24 @@ constexpr float kFloatSeconds = 0.5f;
 }  // namespace
 
 void Case_Scene::isScore() {
-  score = saturatingAdd(score, kFindPoints);
+  app::GameState& state = app::gameState();
+  state.score = saturatingAdd(state.score, kFindPoints);
   if (zeroOverlay) zeroOverlay->setVisible(false);
   if (scoreLabel) scoreLabel->setVisible(true);
   engine::context().audio().playEffect(kit::kFindSound);
   showScoreFloat("+10", kit::kYellow);
-  if (scoreLabel) scoreLabel->setString(kit::numberText(score));
-  engine::log("%d", score);
+  if (scoreLabel) scoreLabel->setString(kit::numberText(state.score));
+  engine::log("%d", state.score);
 }
 
 void Case_Scene::negativeScore() {
-  score = saturatingAdd(score, -kMissPoints);
+  app::GameState& state = app::gameState();
+  state.score = saturatingAdd(state.score, -kMissPoints);
   // A miss under the zero overlay changes only the hidden label: the player still reads "0".
-  if (scoreLabel) scoreLabel->setString(kit::numberText(score));
-  engine::log("=====%d", score);
+  if (scoreLabel) scoreLabel->setString(kit::numberText(state.score));
+  engine::log("=====%d", state.score);
   engine::context().audio().playEffect(kit::kMissSound);
-  if (score == kWrongPanelScore) rong_panal();
+  if (state.score == kWrongPanelScore) rong_panal();
 }
 
 void Case_Scene::Bg_Touch_method() {
@@ -46,7 +48,7 @@ void Case_Scene::Bg_Touch_method() {
 void Case_Scene::showZeroOverlay() {
   if (zeroOverlay) zeroOverlay->setVisible(true);
   if (scoreLabel) scoreLabel->setVisible(false);
-  score = 0;
+  app::gameState().score = 0;
 }
 
 void Case_Scene::showScoreFloat(const char* text, engine::Color3 colour) {

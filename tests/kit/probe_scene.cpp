@@ -21,7 +21,7 @@ engine::Point ProbeFamily::objectPoint(int index) {
 bool ProbeFamily::init() {
   if (!Layer::init() || probeOptions().failInit) return false;
   const ProbeOptions& options = probeOptions();
-  score = 0;
+  app::gameState().score = 0;
   setTouchEnabled(true);
   readDesignSpace();
   startSceneMusic();
@@ -31,7 +31,7 @@ bool ProbeFamily::init() {
     objects[static_cast<std::size_t>(i)] =
         addDesignSprite("Real_Obj_7_" + std::to_string(i + 1) + ".png", objectPoint(i));
   }
-  hintCount = HINTS;
+  hintCount = app::gameState().HINTS;
   buildHud();
   startClock();
   showHintCount();
@@ -46,7 +46,7 @@ bool ProbeFamily::init() {
 
 void ProbeFamily::touchesBegan(const engine::TouchSet& touches) {
   touchPoint = kit::captureTouch(touches);
-  if (score == 0 || score == -10) showZeroOverlay();
+  if (app::gameState().score == 0 || app::gameState().score == -10) showZeroOverlay();
   if (hintButton && hintButton->boundingBox().contains(touchPoint)) getHint();
   if (pauseButton && pauseButton->boundingBox().contains(touchPoint)) runPauseStep();
   if (!inPlayBand(touchPoint)) return;
