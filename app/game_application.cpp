@@ -9,8 +9,8 @@ bool AppDelegate::start() {
   engine::Context& ctx = engine::context();
   // The title's creation step runs before the store is read; it only looks at `sound`.
   auto title = makeTitleScene();
-  if (isFirstRun(ctx.store())) writeFirstRunDefaults(ctx.store());
-  loadProgress(ctx.store());
+  if (isFirstRun(ctx.store())) writeFirstRunDefaults(ctx.store(), gameState_.state());
+  loadProgress(ctx.store(), gameState_.state());
   ctx.store().flush();
   ctx.director().runWithScene(std::move(title));
   callAdHook();

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "app/game_state.h"
 #include "platform/host/application.h"
 
-// The game's application object: start-up and the host's background and foreground events.
+// The game's application object: the game state, start-up and the host's background and
+// foreground events.
 class AppDelegate : public engine::Application {
  public:
   bool start() override;
@@ -18,6 +20,9 @@ class AppDelegate : public engine::Application {
   // foreground event, since a pause can come while the game is in the background.
   bool inBackground_ = false;
   bool resumeMusic_ = false;
+  // The game state of this run: current from the application's making to its end, so every
+  // screen of the run reaches it through app::gameState().
+  app::GameStateScope gameState_;
 };
 
 // The game's application object, as the hosts make it.

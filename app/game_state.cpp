@@ -1,42 +1,72 @@
 #include "app/game_state.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
-std::int32_t HINTS = kHintsAtLoad;
-std::int32_t sound = kSoundAtLoad;
-std::int32_t score = 0;
-std::int32_t Level = 0;
-std::int32_t Current_Level_Int = kCurrentLevelAtLoad;
-std::int32_t star = 0;
-std::int32_t getRewords_1 = 0;
-std::int32_t getRewords_2 = 0;
-std::int32_t Set_reword_1 = 0;
-std::int32_t Set_reword_2 = 0;
-std::int32_t negativecount = 0;
-std::int32_t rightcount = 0;
-std::int32_t Complete_Level_1 = 0;
-std::int32_t Complete_Level_2 = 0;
-std::int32_t Complete_Level_3 = 0;
-std::int32_t Complete_Level_4 = 0;
-std::int32_t Complete_Level_5 = 0;
-std::int32_t Complete_Level_6 = 0;
-std::int32_t Complete_Level_8 = 0;
-std::int32_t Complete_Level_9 = 0;
-std::int32_t Complete_Level_10 = 0;
+namespace app {
 
-void resetGameState() {
-  HINTS = kHintsAtLoad;
-  sound = kSoundAtLoad;
-  Current_Level_Int = kCurrentLevelAtLoad;
-  for (std::int32_t* zeroAtLoad :
-       {&score, &Level, &star, &getRewords_1, &getRewords_2, &Set_reword_1, &Set_reword_2,
-        &negativecount, &rightcount, &Complete_Level_1, &Complete_Level_2, &Complete_Level_3,
-        &Complete_Level_4, &Complete_Level_5, &Complete_Level_6, &Complete_Level_8,
-        &Complete_Level_9, &Complete_Level_10}) {
-    *zeroAtLoad = 0;
-  }
+namespace {
+
+// The live scopes' states, newest last; empty whenever no scope lives, so nothing outlives a test.
+std::vector<GameState*>& liveStates() {
+  static std::vector<GameState*> states;
+  return states;
 }
+
+}  // namespace
+
+std::int32_t* GameState::completionFlag(int caseNumber) {
+  using Flag = std::int32_t GameState::*;
+  // Row n is case n's own flag; cases 7, 11 and 12 have none.
+  static constexpr std::array<Flag, kLastCase + 1> kFlagOfCase = {
+      nullptr,  // no case 0
+      &GameState::Complete_Level_1,
+      &GameState::Complete_Level_2,
+      &GameState::Complete_Level_3,
+      &GameState::Complete_Level_4,
+      &GameState::Complete_Level_5,
+      &GameState::Complete_Level_6,
+      nullptr,  // 7
+      &GameState::Complete_Level_8,
+      &GameState::Complete_Level_9,
+      &GameState::Complete_Level_10,
+      nullptr,  // 11
+      nullptr,  // 12
+  };
+  if (caseNumber < 1 || caseNumber > kLastCase) return nullptr;
+  const Flag flag = kFlagOfCase[static_cast<std::size_t>(caseNumber)];
+  return flag ? &(this->*flag) : nullptr;
+}
+
+GameStateScope::GameStateScope() {
+  liveStates().push_back(&state_);
+}
+
+GameStateScope::~GameStateScope() {
+  // Scopes may end in any order; the newest one still alive stays current.
+  auto& states = liveStates();
+  states.erase(std::find(states.begin(), states.end(), &state_));
+}
+
+GameState& gameState() {
+  if (liveStates().empty()) {
+    std::fputs("app::gameState(): no game state is current (make an app::GameStateScope first)\n",
+               stderr);
+    std::abort();
+  }
+  return *liveStates().back();
+}
+
+bool hasGameState() {
+  return !liveStates().empty();
+}
+
+}  // namespace app
 
 std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
   const std::int64_t sum = static_cast<std::int64_t>(a) + b;

@@ -2,34 +2,6 @@
 
 #include <cstdint>
 
-// Process-wide game state shared by every screen. Plain globals on purpose: every screen reads and
-// writes them by these names. Values at load are restored by resetGameState(), which tests call so
-// that no run leaks into the next.
-
-extern std::int32_t HINTS;              // hint stock, persisted as "Get Hint"
-extern std::int32_t sound;              // 1 sound on, 0 off; lasts one run
-extern std::int32_t score;              // score of the running search scene
-extern std::int32_t Level;              // last case finished in order (0..12), "Get_Level"
-extern std::int32_t Current_Level_Int;  // next case to finish (1..12), "Get_Current_Level"
-extern std::int32_t star;               // star tier of the last score board
-extern std::int32_t getRewords_1;       // first copy of the reward total, "get_Rewords"
-extern std::int32_t getRewords_2;       // second copy, same key
-extern std::int32_t Set_reword_1;       // last score board advanced copy 1
-extern std::int32_t Set_reword_2;       // last score board advanced copy 2
-extern std::int32_t negativecount;      // hit mark of one judged touch
-extern std::int32_t rightcount;         // right count of the searches that keep it globally
-
-// Completion flags written by the third scenes (there is no flag for case 7).
-extern std::int32_t Complete_Level_1;
-extern std::int32_t Complete_Level_2;
-extern std::int32_t Complete_Level_3;
-extern std::int32_t Complete_Level_4;
-extern std::int32_t Complete_Level_5;
-extern std::int32_t Complete_Level_6;
-extern std::int32_t Complete_Level_8;
-extern std::int32_t Complete_Level_9;
-extern std::int32_t Complete_Level_10;
-
 // The values at load that are not 0.
 inline constexpr std::int32_t kHintsAtLoad = 5;
 inline constexpr std::int32_t kSoundAtLoad = 1;
@@ -37,7 +9,61 @@ inline constexpr std::int32_t kCurrentLevelAtLoad = 1;
 
 inline constexpr std::int32_t kLastCase = 12;
 
-void resetGameState();
+namespace app {
+
+// The game state every screen shares, under the names the screens use. A fresh object holds the
+// values at load; the application owns the one of its run, and each test gets its own.
+struct GameState {
+  std::int32_t HINTS = kHintsAtLoad;  // hint stock, persisted as "Get Hint"
+  std::int32_t sound = kSoundAtLoad;  // 1 sound on, 0 off; lasts one run
+  std::int32_t score = 0;             // score of the running search scene
+  std::int32_t Level = 0;             // last case finished in order (0..12), "Get_Level"
+  // Next case to finish (1..12), "Get_Current_Level".
+  std::int32_t Current_Level_Int = kCurrentLevelAtLoad;
+  std::int32_t star = 0;           // star tier of the last score board
+  std::int32_t getRewords_1 = 0;   // first copy of the reward total, "get_Rewords"
+  std::int32_t getRewords_2 = 0;   // second copy, same key
+  std::int32_t Set_reword_1 = 0;   // last score board advanced copy 1
+  std::int32_t Set_reword_2 = 0;   // last score board advanced copy 2
+  std::int32_t negativecount = 0;  // hit mark of one judged touch
+  std::int32_t rightcount = 0;     // right count of the searches that share it
+
+  // Completion flags written by the third scenes (there is no flag for case 7).
+  std::int32_t Complete_Level_1 = 0;
+  std::int32_t Complete_Level_2 = 0;
+  std::int32_t Complete_Level_3 = 0;
+  std::int32_t Complete_Level_4 = 0;
+  std::int32_t Complete_Level_5 = 0;
+  std::int32_t Complete_Level_6 = 0;
+  std::int32_t Complete_Level_8 = 0;
+  std::int32_t Complete_Level_9 = 0;
+  std::int32_t Complete_Level_10 = 0;
+
+  // The completion flag of case `caseNumber`; none for 7, 11, 12 or a number that is not a case.
+  std::int32_t* completionFlag(int caseNumber);
+};
+
+// Makes its game state the current one for as long as it lives; the one made before it is current
+// again afterwards. The application holds one, and so can a test that runs no application.
+class GameStateScope {
+ public:
+  GameStateScope();
+  ~GameStateScope();
+  GameStateScope(const GameStateScope&) = delete;
+  GameStateScope& operator=(const GameStateScope&) = delete;
+
+  GameState& state() { return state_; }
+
+ private:
+  GameState state_;
+};
+
+// The current game state. Calling it with none is a programming error and aborts with a clear
+// message.
+GameState& gameState();
+bool hasGameState();
+
+}  // namespace app
 
 // a + b clamped to the int32 range: hint and score arithmetic never wraps around.
 std::int32_t saturatingAdd(std::int32_t a, std::int32_t b);

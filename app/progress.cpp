@@ -14,19 +14,19 @@ bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
 // A store written by a broken or tampered build may hold values that would lock the player out for
 // good (no case unlocks unless Current_Level_Int names a case). Mend them in memory; the next
 // regular save writes good values again.
-void mendLoadedProgress() {
-  if (!inRange(Level, 0, kLastCase)) {
-    engine::log("Get_Level %d is out of range, using 0", Level);
-    Level = 0;
+void mendLoadedProgress(app::GameState& state) {
+  if (!inRange(state.Level, 0, kLastCase)) {
+    engine::log("Get_Level %d is out of range, using 0", state.Level);
+    state.Level = 0;
   }
-  if (!inRange(Current_Level_Int, 1, kLastCase)) {
-    const std::int32_t next = Level >= kLastCase ? 1 : Level + 1;
-    engine::log("Current_Level_Int %d is out of range, using %d", Current_Level_Int, next);
-    Current_Level_Int = next;
+  if (!inRange(state.Current_Level_Int, 1, kLastCase)) {
+    const std::int32_t next = state.Level >= kLastCase ? 1 : state.Level + 1;
+    engine::log("Current_Level_Int %d is out of range, using %d", state.Current_Level_Int, next);
+    state.Current_Level_Int = next;
   }
-  if (HINTS < 0) {
-    engine::log("Get Hint %d is below 0, using 0", HINTS);
-    HINTS = 0;
+  if (state.HINTS < 0) {
+    engine::log("Get Hint %d is below 0, using 0", state.HINTS);
+    state.HINTS = 0;
   }
 }
 
@@ -39,20 +39,20 @@ bool isFirstRun(const engine::SettingsStore& store) {
          !store.holdsOddValue(settings_keys::kIsRunMoreThanOnce);
 }
 
-void writeFirstRunDefaults(engine::SettingsStore& store) {
+void writeFirstRunDefaults(engine::SettingsStore& store, const app::GameState& state) {
   store.setBool(settings_keys::kIsRunMoreThanOnce, true);
   store.setInt(settings_keys::kGetLevel, 0);
   store.setInt(settings_keys::kGetCurrentLevel, 1);
-  store.setInt(settings_keys::kGetHint, HINTS);
+  store.setInt(settings_keys::kGetHint, state.HINTS);
   store.setInt(settings_keys::kGetRewords, 0);
   store.flush();
 }
 
-void loadProgress(const engine::SettingsStore& store) {
+void loadProgress(const engine::SettingsStore& store, app::GameState& state) {
   // In load order. Both reward copies come from the same key, and the second logs under the
   // first's text: log readers expect exactly these lines.
   struct LoadedValue {
-    std::int32_t& global;
+    std::int32_t& field;
     const char* key;
     const char* logText;  // logged with the loaded value right after it
     // Used when the key holds a value the game does not read: the first-run value, except for
@@ -60,16 +60,16 @@ void loadProgress(const engine::SettingsStore& store) {
     std::int32_t whenOdd;
   };
   const LoadedValue values[] = {
-      {Level, settings_keys::kGetLevel, "Get_Level=======", 0},
-      {Current_Level_Int, settings_keys::kGetCurrentLevel, "Current_Level_Int===", 0},
-      {getRewords_1, settings_keys::kGetRewords, "get_Rewords_1=======", 0},
-      {getRewords_2, settings_keys::kGetRewords, "get_Rewords_1=======", 0},
-      {HINTS, settings_keys::kGetHint, "Extra Hint===================", kHintsAtLoad},
+      {state.Level, settings_keys::kGetLevel, "Get_Level=======", 0},
+      {state.Current_Level_Int, settings_keys::kGetCurrentLevel, "Current_Level_Int===", 0},
+      {state.getRewords_1, settings_keys::kGetRewords, "get_Rewords_1=======", 0},
+      {state.getRewords_2, settings_keys::kGetRewords, "get_Rewords_1=======", 0},
+      {state.HINTS, settings_keys::kGetHint, "Extra Hint===================", kHintsAtLoad},
   };
   for (const LoadedValue& value : values) {
-    value.global = store.getInt(value.key);
-    if (store.holdsOddValue(value.key)) value.global = value.whenOdd;
-    engine::log("%s%d", value.logText, value.global);
+    value.field = store.getInt(value.key);
+    if (store.holdsOddValue(value.key)) value.field = value.whenOdd;
+    engine::log("%s%d", value.logText, value.field);
   }
-  mendLoadedProgress();
+  mendLoadedProgress(state);
 }

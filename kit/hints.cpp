@@ -14,21 +14,22 @@ constexpr int kLastLoggedHintNumber = 7;
 }  // namespace
 
 void Case_Scene::getHint() {
+  app::GameState& state = app::gameState();
   engine::log("not buy hints");
-  if (HINTS <= 0) {
+  if (state.HINTS <= 0) {
     engine::log("no hint available");
     return;
   }
-  HINTS = saturatingAdd(HINTS, -1);
+  state.HINTS = saturatingAdd(state.HINTS, -1);
   engine::SettingsStore& store = engine::context().store();
-  store.setInt(settings_keys::kGetHint, HINTS);
+  store.setInt(settings_keys::kGetHint, state.HINTS);
   store.flush();
   showHint();
 }
 
 void Case_Scene::showHint() {
   engine::log("not buy hints");
-  hud.showHintCount(HINTS);
+  hud.showHintCount(app::gameState().HINTS);
   kit::playClick();
   const std::vector<HintEntry> order = hintOrder();
   for (std::size_t index = 0; index < order.size(); ++index) {

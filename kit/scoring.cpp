@@ -21,21 +21,23 @@ constexpr float kFloatSeconds = 0.5f;
 }  // namespace
 
 void Case_Scene::isScore() {
-  score = saturatingAdd(score, kFindPoints);
+  app::GameState& state = app::gameState();
+  state.score = saturatingAdd(state.score, kFindPoints);
   hud.hideZeroOverlay();
   engine::context().audio().playEffect(kit::kFindSound);
   showScoreFloat("+10", kit::kYellow);
-  hud.showScore(score);
-  engine::log("%d", score);
+  hud.showScore(state.score);
+  engine::log("%d", state.score);
 }
 
 void Case_Scene::negativeScore() {
-  score = saturatingAdd(score, -kMissPoints);
+  app::GameState& state = app::gameState();
+  state.score = saturatingAdd(state.score, -kMissPoints);
   // A miss under the zero overlay changes only the hidden label: the player still reads "0".
-  hud.showScore(score);
-  engine::log("=====%d", score);
+  hud.showScore(state.score);
+  engine::log("=====%d", state.score);
   engine::context().audio().playEffect(kit::kMissSound);
-  if (score == kWrongPanelScore) rong_panal();
+  if (state.score == kWrongPanelScore) rong_panal();
 }
 
 void Case_Scene::Bg_Touch_method() {
@@ -44,7 +46,7 @@ void Case_Scene::Bg_Touch_method() {
 
 void Case_Scene::showZeroOverlay() {
   hud.showZeroOverlay();
-  score = 0;
+  app::gameState().score = 0;
 }
 
 void Case_Scene::showScoreFloat(const char* text, engine::Color3 colour) {

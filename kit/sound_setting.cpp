@@ -7,7 +7,7 @@
 namespace kit {
 
 void applySoundSetting(SoundReach reach) {
-  const float volume = sound == 1 ? 1.0f : 0.0f;
+  const float volume = app::gameState().sound == 1 ? 1.0f : 0.0f;
   engine::AudioEngine& audio = engine::context().audio();
   audio.setEffectsVolume(volume);
   if (reach == SoundReach::EffectsAndMusic) audio.setBackgroundMusicVolume(volume);
@@ -16,14 +16,15 @@ void applySoundSetting(SoundReach reach) {
 void showSoundSetting(const SoundToggleLook& look, engine::MenuItem* toggle) {
   applySoundSetting(look.reach);
   if (!toggle) return;
-  const char* picture = sound == 1 ? look.onPicture : look.offPicture;
+  const char* picture = app::gameState().sound == 1 ? look.onPicture : look.offPicture;
   toggle->setSelectedImage(engine::Sprite::create(picture));
   toggle->setNormalImage(engine::Sprite::create(picture));
 }
 
 void flipSound(const SoundToggleLook& look, engine::MenuItem* toggle) {
+  app::GameState& state = app::gameState();
   engine::log("SoundOnOff");
-  sound = sound == 1 ? 0 : 1;
+  state.sound = state.sound == 1 ? 0 : 1;
   showSoundSetting(look, toggle);
 }
 

@@ -74,7 +74,8 @@ void Map_View::iconTapped(int n) {
   caseIcon(n)->runAction(kit::pressPulse(meanScale()));
   hideAllPopups();
   // Cases without a gate always open; a gated case may pop its notice and then open over it.
-  const GateDecision gate = decideGate(n, getRewords_1, getRewords_2);
+  const app::GameState& state = app::gameState();
+  const GateDecision gate = decideGate(n, state.getRewords_1, state.getRewords_2);
   if (gate.showNotice) popUpAtCaseSpot(notice(n), n);
   showRewardSpot(n);
   if (gate.openCase) {
@@ -91,15 +92,16 @@ void Map_View::showProgress(int total, int n) {
 
 void Map_View::updateProgressLabel(int n) {
   auto& store = engine::context().store();
-  if (n >= 2 && n <= 4 && Set_reword_1 == 0) showProgress(getRewords_1, n);
+  app::GameState& state = app::gameState();
+  if (n >= 2 && n <= 4 && state.Set_reword_1 == 0) showProgress(state.getRewords_1, n);
   // The map re-saves the copy the last score board advanced; the flush is left to the next real
   // save.
   struct RewardCopy {
     const std::int32_t& advanced;  // set by the last score board
     std::int32_t& total;
   };
-  for (const RewardCopy& copy :
-       {RewardCopy{Set_reword_1, getRewords_1}, RewardCopy{Set_reword_2, getRewords_2}}) {
+  for (const RewardCopy& copy : {RewardCopy{state.Set_reword_1, state.getRewords_1},
+                                 RewardCopy{state.Set_reword_2, state.getRewords_2}}) {
     if (copy.advanced != 1) continue;
     store.setInt(settings_keys::kGetRewords, copy.total);
     copy.total = store.getInt(settings_keys::kGetRewords);

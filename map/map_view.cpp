@@ -97,7 +97,7 @@ void Map_View::buildProgressLabel() {
   label->setScale(scaleX);
   label->setColor(kProgressColour);
   rewardLabel_ = addChild(std::move(label), map_layout::kLabelZ);
-  showProgress(getRewords_1, 1);
+  showProgress(app::gameState().getRewords_1, 1);
 }
 
 void Map_View::buildParkedNotices() {
@@ -125,7 +125,8 @@ void Map_View::startArrowBob(float firstSeconds, engine::Point a, engine::Point 
 }
 
 void Map_View::applyOpenCaseLook() {
-  const OpenCaseLook look = openCaseLook(Level, Current_Level_Int);
+  const app::GameState& state = app::gameState();
+  const OpenCaseLook look = openCaseLook(state.Level, state.Current_Level_Int);
   if (look.arrowSetTo) arrow_->setPosition(at(*look.arrowSetTo));
   for (const ArrowBob& bob : look.bobs) startArrowBob(bob.firstSeconds, bob.a, bob.b);
   if (look.arrowGone) arrow_->setScale(0);

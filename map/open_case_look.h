@@ -8,8 +8,9 @@
 #include "map/map_layout.h"
 #include "platform/engine/geometry.h"
 
-// Which cases the map shows as open, worked out once when the map is made from the progress
-// globals. The arrow keeps every bob it was given; the one started last decides where it is drawn.
+// Which cases the map shows as open, worked out once when the map is made from the progress in
+// the game state. The arrow keeps every bob it was given; the one started last decides where it is
+// drawn.
 struct ArrowBob {
   float firstSeconds;  // the move to `a`; the move back to `b` always takes 0.5 s
   engine::Point a;

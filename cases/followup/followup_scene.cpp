@@ -24,8 +24,9 @@ bool FollowupScene::init() {
 
 void FollowupScene::resetMembers() {
   // Case 1 leaves the hit mark as it stands (it is 0 between judged touches anyway).
-  const int hitMark = negativecount;
+  app::GameState& state = app::gameState();
+  const int hitMark = state.negativecount;
   resetSearchState();
-  if (!data_.zeroHitMark) negativecount = hitMark;
-  hintCount = HINTS;
+  if (!data_.zeroHitMark) state.negativecount = hitMark;
+  hintCount = state.HINTS;
 }

@@ -26,7 +26,7 @@ struct ChainSprites {
 
 // Slots are 0..4 here (1..5 on screen). Found marks in hint order (first-tier objects of
 // slots 1..5, then their follow-up objects), unlock flags per slot, and the right count. Scenes
-// that publish their right count in the process-wide `rightcount` pass it as `sharedCount`: the
+// that publish their right count in the game state's `rightcount` pass it as `sharedCount`: the
 // model writes every change there but counts on its own copy, so a fresh copy of the scene zeroing
 // the shared value while the old one still takes a tap cannot skew either count.
 class ChainModel {

@@ -51,7 +51,7 @@ struct JudgeBoard {
 
 class SearchJudge {
  public:
-  // `hitMarkStore` is the process-wide `negativecount`; it is 0 whenever no touch is being judged.
+  // `hitMarkStore` is the game state's `negativecount`; it is 0 whenever no touch is being judged.
   SearchJudge(JudgeRules rules, ChainModel& chains, int& hitMarkStore, int& scoreStore,
               JudgeHooks& hooks)
       : rules_(std::move(rules)),

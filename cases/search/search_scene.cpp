@@ -35,7 +35,7 @@ search::JudgeRules judgeRulesFor(const search::SearchTable& table) {
 }
 
 int* sharedRightCount(const search::SearchTable& table) {
-  return table.globalRightCount ? &rightcount : nullptr;
+  return table.globalRightCount ? &app::gameState().rightcount : nullptr;
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ SearchScene::SearchScene(const search::SearchTable& table, const search::ChainTa
       chainTable_(chains),
       nextScene_(nextScene),
       chains_(sharedRightCount(table_)),
-      judge_(judgeRulesFor(table_), chains_, negativecount, score, *this) {}
+      judge_(judgeRulesFor(table_), chains_, app::gameState().negativecount, app::gameState().score,
+             *this) {}
 
 bool SearchScene::init() {
   if (!Case_Scene::init()) return false;
@@ -73,7 +74,7 @@ bool SearchScene::init() {
     buildHud();
   }
   startClock();
-  hintCount = HINTS;
+  hintCount = app::gameState().HINTS;
   showHintCount();
   startSceneMusic();
   buildSoundToggle();
@@ -83,10 +84,11 @@ bool SearchScene::init() {
 }
 
 void SearchScene::resetSearchState() {
+  app::GameState& state = app::gameState();
   chains_.reset();
-  score = 0;
+  state.score = 0;
   clock.reset();
-  negativecount = 0;
+  state.negativecount = 0;
 }
 
 void SearchScene::buildBackground() {

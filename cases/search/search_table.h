@@ -96,7 +96,7 @@ struct SearchTable {
 
   // Touch judge.
   bool clickBeforeHint = false;   // play the click before spending a hint
-  bool globalRightCount = false;  // right count kept in the global `rightcount`
+  bool globalRightCount = false;  // right count kept in the game state's `rightcount`
   // Logged with the right count appended after every judged touch.
   std::string_view rightCountLog = "right count is ";
   WinRule winRule = WinRule::RightCountIsTen;

@@ -74,7 +74,7 @@ void VerdictScene::Scorbord() {
   // A score of 0 or less never meets the counter, which would count on past every tier and hand
   // out all five stars, their hints and rewards for nothing: the board shows the score as it is,
   // and takes no taps, as it would from its first star on.
-  if (score <= 0) {
+  if (app::gameState().score <= 0) {
     setTouchEnabled(false);
     return;
   }
@@ -85,18 +85,20 @@ void VerdictScene::call_update(float /*dt*/) {
   ++counter_;
   board_.finalScore->setString(kit::numberText(counter_));
   engine::log("update==========%d", counter_);
+  app::GameState& state = app::gameState();
   if (const verdict::StarTier* tier = tierAt(counter_)) {
-    star = tier->star;
+    state.star = tier->star;
     verdict::addHintBonus(*tier);
     schedule(&VerdictScene::Star_effect, kStarDelaySeconds);
   }
-  if (score == counter_) unschedule(&VerdictScene::call_update);
+  if (state.score == counter_) unschedule(&VerdictScene::call_update);
 }
 
 void VerdictScene::Star_effect(float /*dt*/) {
   unschedule(&VerdictScene::Star_effect);
   // No tap may interrupt the board from its first star on.
   setTouchEnabled(false);
+  const std::int32_t star = app::gameState().star;
   if (star < 1 || star > static_cast<int>(board_.stars.size())) return;
   engine::Sprite* shown = board_.stars[static_cast<std::size_t>(star - 1)];
   shown->setVisible(true);

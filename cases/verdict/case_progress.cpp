@@ -14,7 +14,7 @@ engine::SettingsStore& store() {
   return engine::context().store();
 }
 
-// Stores `value` under `key` and reads it back, so the global holds what the store holds.
+// Stores `value` under `key` and reads it back, so the game state holds what the store holds.
 std::int32_t storeAndReadBack(const char* key, std::int32_t value) {
   store().setInt(key, value);
   return store().getInt(key);
@@ -36,7 +36,8 @@ void logWithValue(std::string_view format, std::int32_t value) {
 // One rung: raise its flag, apply its steps, store the copy it moves, read it back, log, flush.
 void runRung(const RewardRung& rung, std::int32_t& flag, std::int32_t& copy) {
   flag = 1;
-  applyRewardSteps(rung.steps, getRewords_1, getRewords_2);
+  app::GameState& state = app::gameState();
+  applyRewardSteps(rung.steps, state.getRewords_1, state.getRewords_2);
   copy = storeAndReadBack(settings_keys::kGetRewords, copy);
   logWithValue(rung.log, copy);
   store().flush();
@@ -46,19 +47,21 @@ void runRung(const RewardRung& rung, std::int32_t& flag, std::int32_t& copy) {
 }  // namespace
 
 void unlockAfterCase(int caseNumber) {
-  if (Current_Level_Int != caseNumber) return;
-  Level = storeAndReadBack(settings_keys::kGetLevel, caseNumber);
-  engine::log("%d", Level);
+  app::GameState& state = app::gameState();
+  if (state.Current_Level_Int != caseNumber) return;
+  state.Level = storeAndReadBack(settings_keys::kGetLevel, caseNumber);
+  engine::log("%d", state.Level);
   const int next = caseNumber >= kLastCase ? 1 : caseNumber + 1;
-  Current_Level_Int = storeAndReadBack(settings_keys::kGetCurrentLevel, next);
-  engine::log("Current_Level_Int==================%d", Current_Level_Int);
+  state.Current_Level_Int = storeAndReadBack(settings_keys::kGetCurrentLevel, next);
+  engine::log("Current_Level_Int==================%d", state.Current_Level_Int);
   store().flush();
 }
 
 void addHintBonus(const StarTier& tier) {
   if (tier.hintBonus == 0) return;
-  HINTS = saturatingAdd(HINTS, tier.hintBonus);
-  store().setInt(settings_keys::kGetHint, HINTS);
+  app::GameState& state = app::gameState();
+  state.HINTS = saturatingAdd(state.HINTS, tier.hintBonus);
+  store().setInt(settings_keys::kGetHint, state.HINTS);
   if (tier.flush) store().flush();
 }
 
@@ -73,11 +76,13 @@ void applyRewardSteps(std::span<const RewardStep> steps, std::int32_t& first,
 }
 
 void runStar3Reward(const VerdictTable& table) {
-  runRung(table.star3, Set_reword_1, getRewords_1);
+  app::GameState& state = app::gameState();
+  runRung(table.star3, state.Set_reword_1, state.getRewords_1);
 }
 
 void runStar5Reward(const VerdictTable& table) {
-  runRung(table.star5, Set_reword_2, getRewords_2);
+  app::GameState& state = app::gameState();
+  runRung(table.star5, state.Set_reword_2, state.getRewords_2);
 }
 
 }  // namespace verdict

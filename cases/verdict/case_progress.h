@@ -1,7 +1,8 @@
 #pragma once
 
 // What the case close writes to the settings store: the case unlock, the hint bonus of the star
-// tiers and the two rungs of the reward ladder. Each write is read back into its global and logged.
+// tiers and the two rungs of the reward ladder. Each write is read back into the game state
+// and logged.
 
 #include <cstdint>
 #include <span>

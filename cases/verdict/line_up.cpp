@@ -89,7 +89,9 @@ void VerdictScene::arrest(verdict::Side side) {
 }
 
 void VerdictScene::correctArrest(verdict::Side side) {
-  if (table_.completionFlag) *table_.completionFlag = 1;
+  if (std::int32_t* completion = app::gameState().completionFlag(table_.completionCase)) {
+    *completion = 1;
+  }
   engine::SettingsStore& store = engine::context().store();
   store.setInt(settings_keys::kGetHints, 1);
   store.flush();

@@ -49,9 +49,10 @@ VerdictScene::~VerdictScene() = default;
 bool VerdictScene::init() {
   if (!Case_Scene::init()) return false;
   // A fresh pair of reward flags for every third scene, whether or not its count-up is reached.
-  Set_reword_1 = 0;
-  Set_reword_2 = 0;
-  if (table_.resetsRightCount) rightcount = 0;
+  app::GameState& state = app::gameState();
+  state.Set_reword_1 = 0;
+  state.Set_reword_2 = 0;
+  if (table_.resetsRightCount) state.rightcount = 0;
   setTouchEnabled(true);
   readDesignSpace();
   // Ends the second scene's loop before the cross-fade.
@@ -92,6 +93,7 @@ void VerdictScene::buildBoard() {
   board_.zeroLabel = addBoardLabel("0", kRewardLabelSize, kRewardLabelPoint);
   board_.reward2 = addBoardLabel("2", kRewardLabelSize, kRewardLabelPoint);
   board_.reward3 = addBoardLabel("3", kRewardLabelSize, kRewardLabelPoint);
+  const std::int32_t score = app::gameState().score;
   board_.finalScore = addBoardLabel(kit::numberText(score), kFinalScoreSize, kFinalScorePoint);
   engine::log("Final scor is================%d", score);
 
@@ -175,7 +177,9 @@ void VerdictScene::buildNextButtons() {
 
 void VerdictScene::loadCompletionFlag() {
   const int flag = engine::context().store().getInt(settings_keys::kGetHints);
-  if (table_.completionFlag) *table_.completionFlag = flag;
+  if (std::int32_t* completion = app::gameState().completionFlag(table_.completionCase)) {
+    *completion = flag;
+  }
   engine::log("%d", flag);
 }
 

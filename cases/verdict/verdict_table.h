@@ -53,8 +53,9 @@ struct VerdictTable {
   float clue2Scale = 1.0f;  // times the design scale (0.9 in cases 11 and 12)
   bool beltIcon = false;    // case 5's "Belt_img_icon.png" shown with the line-up
   Retry retry = Retry::SecondScene;
-  std::int32_t* completionFlag = nullptr;  // one of the Complete_Level_N globals
-  bool resetsRightCount = false;           // cases 1 and 9 set rightcount back to 0 at creation
+  // The case whose Complete_Level_N flag the arrest and the creation write (0: none).
+  int completionCase = 0;
+  bool resetsRightCount = false;  // cases 1 and 9 set rightcount back to 0 at creation
 
   // Z values.
   int hudZ = 0;     // HUD nodes (10 in cases 3 and 7)

@@ -33,12 +33,12 @@ TEST_F(StartUp, FirstStartWritesExactlyTheFiveDefaultsAndLoadsThem) {
                                    {"get_Rewords", 0}};
   EXPECT_EQ(storeFileValues(), expected);
   EXPECT_FALSE(ctx().store().contains("get_Hints"));
-  EXPECT_EQ(Level, 0);
-  EXPECT_EQ(Current_Level_Int, 1);
-  EXPECT_EQ(HINTS, 5);
-  EXPECT_EQ(getRewords_1, 0);
-  EXPECT_EQ(getRewords_2, 0);
-  EXPECT_EQ(sound, 1);
+  EXPECT_EQ(state().Level, 0);
+  EXPECT_EQ(state().Current_Level_Int, 1);
+  EXPECT_EQ(state().HINTS, 5);
+  EXPECT_EQ(state().getRewords_1, 0);
+  EXPECT_EQ(state().getRewords_2, 0);
+  EXPECT_EQ(state().sound, 1);
   EXPECT_EQ(urls(), std::vector<std::string>{adUnitId()});
   frame();
   EXPECT_NE(running<HelloWorld>(), nullptr);
@@ -53,11 +53,11 @@ TEST_F(StartUp, LaterStartWritesNothingAndLoadsTheStore) {
   ASSERT_TRUE(start());
   EXPECT_EQ(storeFileValues(), seeded);
   EXPECT_EQ(ctx().store().values().size(), seeded.size());
-  EXPECT_EQ(Level, 3);
-  EXPECT_EQ(Current_Level_Int, 4);
-  EXPECT_EQ(HINTS, 9);
-  EXPECT_EQ(getRewords_1, 250);
-  EXPECT_EQ(getRewords_2, 250);
+  EXPECT_EQ(state().Level, 3);
+  EXPECT_EQ(state().Current_Level_Int, 4);
+  EXPECT_EQ(state().HINTS, 9);
+  EXPECT_EQ(state().getRewords_1, 250);
+  EXPECT_EQ(state().getRewords_2, 250);
 }
 
 TEST_F(StartUp, LoadLogsFollowTheTitleCreationInOrder) {
@@ -94,9 +94,9 @@ TEST_P(OutOfRangeLoad, IsMendedInMemoryOnly) {
   values["isRunMoreThanOnce"] = true;
   writeStoreValues(values);
   ASSERT_TRUE(start());
-  EXPECT_EQ(Level, GetParam().level);
-  EXPECT_EQ(Current_Level_Int, GetParam().currentLevel);
-  EXPECT_EQ(HINTS, GetParam().hints);
+  EXPECT_EQ(state().Level, GetParam().level);
+  EXPECT_EQ(state().Current_Level_Int, GetParam().currentLevel);
+  EXPECT_EQ(state().HINTS, GetParam().hints);
   EXPECT_EQ(storeFileValues(), values);  // nothing extra is written
 }
 
@@ -173,33 +173,11 @@ TEST_F(StartUp, AnOddRunMarkIsStillAnEarlierRun) {
                                  {"get_Rewords", 1}};
   writeStoreValues(values);
   ASSERT_TRUE(start());
-  EXPECT_EQ(Level, 4);
-  EXPECT_EQ(Current_Level_Int, 5);
-  EXPECT_EQ(HINTS, 2);
-  EXPECT_EQ(getRewords_1, 1);
+  EXPECT_EQ(state().Level, 4);
+  EXPECT_EQ(state().Current_Level_Int, 5);
+  EXPECT_EQ(state().HINTS, 2);
+  EXPECT_EQ(state().getRewords_1, 1);
   EXPECT_EQ(storeFileValues(), values) << "no first-run defaults over the progress";
-}
-
-TEST(GameState, ResetRestoresTheValuesAtLoad) {
-  HINTS = 0;
-  sound = 0;
-  score = 70;
-  Level = 5;
-  Current_Level_Int = 6;
-  star = 3;
-  getRewords_1 = getRewords_2 = 9;
-  Set_reword_1 = Set_reword_2 = 1;
-  negativecount = rightcount = 4;
-  Complete_Level_1 = Complete_Level_10 = 1;
-  resetGameState();
-  EXPECT_EQ(HINTS, 5);
-  EXPECT_EQ(sound, 1);
-  EXPECT_EQ(Current_Level_Int, 1);
-  for (std::int32_t value :
-       {score, Level, star, getRewords_1, getRewords_2, Set_reword_1, Set_reword_2, negativecount,
-        rightcount, Complete_Level_1, Complete_Level_10}) {
-    EXPECT_EQ(value, 0);
-  }
 }
 
 }  // namespace

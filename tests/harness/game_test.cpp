@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "app/game_application.h"
-#include "app/game_state.h"
 #include "platform/engine/scene_walk.h"
 #include "platform/files/whole_file.h"
 #include "platform/headless/recording_audio_device.h"
@@ -38,10 +37,10 @@ T* firstOf(const std::vector<T*>& nodes) {
 
 GameTest::GameTest()
     : temp_(std::make_unique<engine::TempFolder>("detective-test")),
-      clock_(std::make_unique<engine::FrameClock>(60)) {
+      clock_(std::make_unique<engine::FrameClock>(60)),
+      app_(makeGameApplication()) {
   folder_ = temp_->path();
   storeFile_ = folder_ / "settings.json";
-  resetGameState();  // every test starts from the game state at load
 }
 
 GameTest::~GameTest() {
@@ -92,7 +91,7 @@ engine::Context& GameTest::ctx() {
 
 bool GameTest::start() {
   makeContext();
-  app_ = makeGameApplication();
+  started_ = true;
   return app_->start();
 }
 
@@ -153,13 +152,13 @@ void GameTest::back() {
 }
 
 void GameTest::background() {
-  if (app_) app_->enterBackground();
+  if (started_) app_->enterBackground();
   // As the hosts do: nothing written may be lost while the process sleeps.
   ctx().store().writePending();
 }
 
 void GameTest::foreground() {
-  if (app_) app_->enterForeground();
+  if (started_) app_->enterForeground();
 }
 
 engine::Scene* GameTest::scene() {

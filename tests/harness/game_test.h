@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
 #include "platform/engine/context.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
@@ -23,10 +24,11 @@ namespace harness {
 
 class Monkey;
 
-// A GoogleTest fixture with a fresh engine context per test: recording audio, a settings file in
-// its own temporary folder, the built asset pack, captured log lines and opened URLs, and a 1024 x
-// 768 window unless the test asks for another before it starts anything. Time advances only through
-// the fixture, in frames of 1/60 s (whole microseconds, 60 of them exactly one second).
+// A GoogleTest fixture with a fresh engine context and a fresh game state per test: recording
+// audio, a settings file in its own temporary folder, the built asset pack, captured log lines and
+// opened URLs, and a 1024 x 768 window unless the test asks for another before it starts anything.
+// Time advances only through the fixture, in frames of 1/60 s (whole microseconds, 60 of them
+// exactly one second).
 class GameTest : public ::testing::Test {
  protected:
   GameTest();
@@ -40,6 +42,9 @@ class GameTest : public ::testing::Test {
   void writeStoreValues(const nlohmann::json& values);
 
   engine::Context& ctx();
+  // The game state of this test's application object (the values at load until the test or the
+  // game changes them).
+  app::GameState& state() { return app::gameState(); }
   // The game's start event (the real application object): title screen, first-run defaults, ad
   // hook.
   bool start();
@@ -112,12 +117,15 @@ class GameTest : public ::testing::Test {
   std::filesystem::path storeFile_;
   engine::Size window_{1024, 768};
   std::unique_ptr<engine::Context> context_;
-  std::unique_ptr<engine::Application> app_;
   std::vector<std::string> log_;
   std::vector<std::string> urls_;
   int flushes_ = 0;
   std::unique_ptr<engine::TempFolder> temp_;
   std::unique_ptr<engine::FrameClock> clock_;  // frames of 1/60 s that add up to whole seconds
+  // The game's application object, made with the fixture so that its game state (the values at
+  // load) is current for the whole test; its start event runs only through start().
+  std::unique_ptr<engine::Application> app_;
+  bool started_ = false;
 };
 
 }  // namespace harness

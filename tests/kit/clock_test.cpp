@@ -90,7 +90,7 @@ TEST_F(Clock, ScorePanelThenLimitRunsTheWrongPanelTwice) {
   clearRecords();
   tapNothing();  // 0 -> -5
   tapNothing();  // -5 -> -10: wrong panel
-  EXPECT_EQ(score, -10);
+  EXPECT_EQ(state().score, -10);
   EXPECT_TRUE(wrongPanelShown(*probe));
   EXPECT_EQ(urls().size(), 1u);
   runClockTo(*probe, 60);
@@ -104,9 +104,9 @@ TEST_F(Clock, WrongPanelButtonRestartsTheSceneAndNothingElseTakesTaps) {
   EXPECT_EQ(probe->wrongPanel.menu()->zOrder(), 1000);
   EXPECT_EQ(probe->wrongPanel.panel()->zOrder(), 100);
   probe->rong_panal();
-  const int before = score;
+  const int before = state().score;
   tapObject(*probe, 0);
-  EXPECT_EQ(score, before);
+  EXPECT_EQ(state().score, before);
   tap(512, 300);
   EXPECT_TRUE(logged("game is restart"));
   advance(1.1);

@@ -22,7 +22,7 @@ class Hints : public ProbeTest {
 };
 
 TEST_F(Hints, EmptyStockChangesNothing) {
-  HINTS = 0;
+  state().HINTS = 0;
   ProbeScene* probe = runProbe();
   clearRecords();
   touchDown(961, 64);
@@ -34,11 +34,11 @@ TEST_F(Hints, EmptyStockChangesNothing) {
 }
 
 TEST_F(Hints, LastHintIsSpentPersistedAndPointsAtTheFirstUnfoundObject) {
-  HINTS = 1;
+  state().HINTS = 1;
   ProbeScene* probe = runProbe();
   clearRecords();
   touchDown(961, 64);
-  EXPECT_EQ(HINTS, 0);
+  EXPECT_EQ(state().HINTS, 0);
   EXPECT_EQ(probe->hud.hintCountLabel()->string(), "0");
   EXPECT_EQ(storeFlushes(), 1);
   EXPECT_EQ(storedHints(), 0);
@@ -83,7 +83,7 @@ TEST_F(Hints, TwoHintsWithoutAFindMarkTheSameObject) {
   ProbeScene* probe = runProbe();
   tapHint();
   tapHint();
-  EXPECT_EQ(HINTS, 3);
+  EXPECT_EQ(state().HINTS, 3);
   ASSERT_EQ(probe->hintParticles().size(), 2u);
   EXPECT_EQ(probe->hintParticles()[0]->position(), probe->hintParticles()[1]->position());
 }
@@ -93,7 +93,7 @@ TEST_F(Hints, AllFoundSpendsTheHintButShowsNoParticle) {
   for (int i = 0; i < kProbeObjects; ++i) tapObject(*probe, i);
   clearRecords();
   tapHint();
-  EXPECT_EQ(HINTS, 4);
+  EXPECT_EQ(state().HINTS, 4);
   EXPECT_EQ(probe->hud.hintCountLabel()->string(), "4");
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
   EXPECT_TRUE(logged("no hint"));
@@ -101,11 +101,11 @@ TEST_F(Hints, AllFoundSpendsTheHintButShowsNoParticle) {
 }
 
 TEST_F(Hints, HugeStockFormatsAndCountsDownWithoutOverflow) {
-  HINTS = INT32_MAX;
+  state().HINTS = INT32_MAX;
   ProbeScene* probe = runProbe();
   EXPECT_EQ(probe->hud.hintCountLabel()->string(), "2147483647");
   tapHint();
-  EXPECT_EQ(HINTS, INT32_MAX - 1);
+  EXPECT_EQ(state().HINTS, INT32_MAX - 1);
   EXPECT_EQ(probe->hud.hintCountLabel()->string(), "2147483646");
   EXPECT_EQ(storedHints(), INT32_MAX - 1);
 }

@@ -123,7 +123,7 @@ TEST_F(ProbeTest, SoundToggleMutesEffectsOnlyAndBack) {
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 1.0f);
 
   probe->SoundOnOff(nullptr);
-  EXPECT_EQ(sound, 0);
+  EXPECT_EQ(state().sound, 0);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 0.0f);
   EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Mute.png");
   EXPECT_EQ(probe->soundToggle.item()->selectedImage()->pictureName(), "Level_Mute.png");
@@ -131,14 +131,14 @@ TEST_F(ProbeTest, SoundToggleMutesEffectsOnlyAndBack) {
   EXPECT_TRUE(logged("SoundOnOff"));
 
   tapItem(*probe->soundToggle.item());
-  EXPECT_EQ(sound, 1);
+  EXPECT_EQ(state().sound, 1);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 1.0f);
   EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Sound.png");
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 0.7f);
 }
 
 TEST_F(ProbeTest, SceneMadeWhileMutedShowsMuteAndPlaysSilently) {
-  sound = 0;
+  state().sound = 0;
   ProbeScene* probe = runProbe();
   EXPECT_EQ(probe->soundToggle.item()->normalImage()->pictureName(), "Level_Mute.png");
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 0.0f);

@@ -52,10 +52,10 @@ TEST_F(PausePopup, PauseStepFreezesTheSceneAndBuildsThePopup) {
   // The clock stands still and taps outside the buttons do nothing while the popup is up.
   advance(3);
   EXPECT_EQ(probe->clock.seconds(), 2);
-  const int before = score;
+  const int before = state().score;
   tapNothing();
   tapObject(*probe, 0);
-  EXPECT_EQ(score, before);
+  EXPECT_EQ(state().score, before);
   EXPECT_EQ(probe->foundMarks[0], 0);
 }
 
@@ -103,7 +103,7 @@ TEST_F(PausePopup, SilentResumeDoesNotClick) {
 TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
   ProbeScene* probe = pausedProbe();
   probe->foundMarks[3] = kit::kFoundMark;
-  score = 30;
+  state().score = 30;
   tapItem(*probe->pausePopup.restartItem());
   EXPECT_TRUE(logged("game is restart"));
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
@@ -113,7 +113,7 @@ TEST_F(PausePopup, RestartReloadsAFreshSceneWithAOneSecondFade) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(scene()->name(), "ProbeScene");
   EXPECT_EQ(fresh->foundMarks[3], 0);
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
   EXPECT_EQ(fresh->hud.timerLabel()->string(), "00:01");  // the new scene ran through the fade
   // Exactly one scene-music loop plays: the new scene's.
   EXPECT_EQ(game_support::playingEffects(ctx().audio(), "Play area BG MUSIC.mp3"), 1);

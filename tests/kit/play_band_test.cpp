@@ -55,13 +55,14 @@ class PlayBandTap : public ProbeTest, public ::testing::WithParamInterface<Windo
 TEST_P(PlayBandTap, OnlyTapsInsideTheBandAreJudged) {
   useWindow(GetParam().width, GetParam().height);
   runProbe();
-  score = 5;  // away from the zero-overlay rule, so a miss shows as 0
+  state().score = 5;  // away from the zero-overlay rule, so a miss shows as 0
   const BandCase taps[] = {
       {512, 90, false}, {512, 590, false}, {0, 560, false}, {512, 91, true}, {512, 589, true}};
   for (const BandCase& c : taps) {
-    const int before = score;
+    const int before = state().score;
     tap(c.x, c.y);
-    EXPECT_EQ(score, c.inside ? before - 5 : before) << "tap at (" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(state().score, c.inside ? before - 5 : before)
+        << "tap at (" << c.x << ", " << c.y << ")";
   }
 }
 

@@ -21,7 +21,7 @@ engine::Point ProbeFamily::objectPoint(int index) {
 bool ProbeFamily::init() {
   if (!Layer::init() || probeOptions().failInit) return false;
   const ProbeOptions& options = probeOptions();
-  score = 0;
+  app::gameState().score = 0;
   setTouchEnabled(true);
   readDesignSpace();
   startSceneMusic();
@@ -31,7 +31,7 @@ bool ProbeFamily::init() {
     objects[static_cast<std::size_t>(i)] =
         addDesignSprite("Real_Obj_7_" + std::to_string(i + 1) + ".png", objectPoint(i));
   }
-  hintCount = HINTS;
+  hintCount = app::gameState().HINTS;
   buildHud();
   startClock();
   showHintCount();
@@ -46,6 +46,7 @@ bool ProbeFamily::init() {
 
 void ProbeFamily::touchesBegan(const engine::TouchSet& touches) {
   touchPoint = kit::captureTouch(touches);
+  const int score = app::gameState().score;
   if (score == 0 || score == -10) showZeroOverlay();
   if (hud.hintButton() && hud.hintButton()->boundingBox().contains(touchPoint)) getHint();
   if (hud.pauseButton() && hud.pauseButton()->boundingBox().contains(touchPoint)) runPauseStep();

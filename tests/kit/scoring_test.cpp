@@ -30,7 +30,7 @@ TEST_F(ProbeTest, FindFromZeroRewardsTenAndFloatsUp) {
   ASSERT_EQ(plus.size(), 1u);
   EXPECT_EQ(designPosition(*plus[0]), at);  // made at the finger
   touchUp(at.x, at.y);
-  EXPECT_EQ(score, 10);
+  EXPECT_EQ(state().score, 10);
   EXPECT_EQ(probe->hud.scoreLabel()->string(), "10");
   EXPECT_TRUE(probe->hud.scoreLabel()->isVisible());
   EXPECT_FALSE(probe->hud.zeroOverlay()->isVisible());
@@ -64,7 +64,7 @@ TEST_F(ProbeTest, MissUnderTheZeroOverlayKeepsShowingZero) {
   ProbeScene* probe = runProbe();
   clearRecords();
   tapNothing();
-  EXPECT_EQ(score, -5);
+  EXPECT_EQ(state().score, -5);
   EXPECT_TRUE(probe->hud.zeroOverlay()->isVisible());
   EXPECT_FALSE(probe->hud.scoreLabel()->isVisible());
   EXPECT_EQ(probe->hud.scoreLabel()->string(), "-5");
@@ -72,7 +72,7 @@ TEST_F(ProbeTest, MissUnderTheZeroOverlayKeepsShowingZero) {
   EXPECT_TRUE(logged("=====-5"));
   // The next find brings the score label back: -5 + 10.
   tapObject(*probe, 1);
-  EXPECT_EQ(score, 5);
+  EXPECT_EQ(state().score, 5);
   EXPECT_EQ(probe->hud.scoreLabel()->string(), "5");
   EXPECT_TRUE(probe->hud.scoreLabel()->isVisible());
   EXPECT_FALSE(probe->hud.zeroOverlay()->isVisible());
@@ -81,9 +81,9 @@ TEST_F(ProbeTest, MissUnderTheZeroOverlayKeepsShowingZero) {
 TEST_F(ProbeTest, ScoreReachingExactlyMinusTenShowsTheWrongPanel) {
   ProbeScene* probe = runProbe();
   probe->hud.hideZeroOverlay();
-  score = -5;
+  state().score = -5;
   probe->negativeScore();
-  EXPECT_EQ(score, -10);
+  EXPECT_EQ(state().score, -10);
   EXPECT_EQ(designPosition(*probe->wrongPanel.panel()), (engine::Point{512, 384}));
   // The float is still made, under the wrong panel.
   probe->Bg_Touch_method();
@@ -94,28 +94,28 @@ TEST_F(ProbeTest, ScoreReachingExactlyMinusTenShowsTheWrongPanel) {
 
 TEST_F(ProbeTest, OnlyExactlyMinusTenCounts) {
   ProbeScene* probe = runProbe();
-  score = -10;
+  state().score = -10;
   probe->negativeScore();
-  EXPECT_EQ(score, -15);
+  EXPECT_EQ(state().score, -15);
   EXPECT_EQ(designPosition(*probe->wrongPanel.panel()), (engine::Point{10000, 10000}));
 }
 
 TEST_F(ProbeTest, TenFindsWithoutAMissScoreOneHundred) {
   ProbeScene* probe = runProbe();
   for (int i = 0; i < kProbeObjects; ++i) tapObject(*probe, i);
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
   EXPECT_EQ(probe->hud.scoreLabel()->string(), "100");
 }
 
 TEST_F(ProbeTest, ScoreSaturatesInsteadOfWrapping) {
   ProbeScene* probe = runProbe();
-  score = INT32_MAX - 3;
+  state().score = INT32_MAX - 3;
   probe->isScore();
-  EXPECT_EQ(score, INT32_MAX);
+  EXPECT_EQ(state().score, INT32_MAX);
   EXPECT_EQ(probe->hud.scoreLabel()->string(), "2147483647");
-  score = INT32_MIN + 2;
+  state().score = INT32_MIN + 2;
   probe->negativeScore();
-  EXPECT_EQ(score, INT32_MIN);
+  EXPECT_EQ(state().score, INT32_MIN);
   EXPECT_EQ(probe->hud.scoreLabel()->string(), "-2147483648");
 }
 

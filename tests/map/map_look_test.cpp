@@ -103,8 +103,8 @@ TEST_F(MapScreenTest, EveryMapCallsTheAdHookAndPlaysTheMapMusic) {
 }
 
 TEST_F(MapScreenTest, FirstCaseDoneGlidesTheArrowInOneAndAHalfSeconds) {
-  Level = 1;
-  Current_Level_Int = 2;
+  state().Level = 1;
+  state().Current_Level_Int = 2;
   map = runScreen<Map_View>();
   // A two-second glide would still be some 15 units short here.
   advance(1.52);
@@ -114,8 +114,8 @@ TEST_F(MapScreenTest, FirstCaseDoneGlidesTheArrowInOneAndAHalfSeconds) {
 }
 
 TEST_F(MapScreenTest, AllCasesButTheLastDoneLogsComplete) {
-  Level = 11;
-  Current_Level_Int = 12;
+  state().Level = 11;
+  state().Current_Level_Int = 12;
   ASSERT_NE(runScreen<Map_View>(), nullptr);
   EXPECT_TRUE(logged("COMPLITE"));
 }
@@ -127,8 +127,8 @@ TEST_F(MapScreenTest, RowsWithARewardHintLogIt) {
   } rows[] = {{4, "Get More then 10 Rewords......"}, {7, "Get More then 15 Rewords......"}};
   ctx();  // the map's creation step reads the window
   for (const auto& row : rows) {
-    Level = row.level;
-    Current_Level_Int = row.level + 1;
+    state().Level = row.level;
+    state().Current_Level_Int = row.level + 1;
     clearRecords();
     runScene(Map_View::scene());
     EXPECT_TRUE(logged(row.line)) << row.level;
@@ -136,7 +136,7 @@ TEST_F(MapScreenTest, RowsWithARewardHintLogIt) {
 }
 
 TEST_F(MapScreenTest, SoundOffKeepsTheMapSilentThoughItsMusicStarts) {
-  sound = 0;
+  state().sound = 0;
   ASSERT_NE(runScreen<Map_View>(), nullptr);
   EXPECT_EQ(ctx().audio().backgroundMusic(), "BG_music.mp3");
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 0.0f);
@@ -163,8 +163,8 @@ TEST_F(MapScreenTest, ShutterOpensInPointEightSeconds) {
 }
 
 TEST_F(MapScreenTest, ProgressLabelWaitsAtTheOriginWithTheFirstCopy) {
-  getRewords_1 = 4;
-  getRewords_2 = 7;
+  state().getRewords_1 = 4;
+  state().getRewords_2 = 7;
   map = runScreen<Map_View>();
   EXPECT_EQ(map->rewardLabel()->string(), "4 / 3");
   EXPECT_EQ(map->rewardLabel()->position(), (engine::Point{0, 0}));

@@ -6,15 +6,15 @@
 #include "tests/game_support/effect_counts.h"
 
 Map_View* MapTest::openMapAt(int level, int currentLevel) {
-  Level = level;
-  Current_Level_Int = currentLevel;
+  state().Level = level;
+  state().Current_Level_Int = currentLevel;
   map = runScreen<Map_View>();
   return map;
 }
 
 Map_View* MapTest::openMapWithAllCasesOpen() {
-  getRewords_1 = 100;
-  getRewords_2 = 100;
+  state().getRewords_1 = 100;
+  state().getRewords_2 = 100;
   return openMapAt(11, 12);
 }
 

@@ -56,8 +56,8 @@ TEST_P(RewardGateTest, OpensTheCaseOrShowsTheNotice) {
   const GateCase& c = GetParam();
   const int n = c.gate.caseNumber;
   ASSERT_NE(openMapAt(11, 12), nullptr);
-  getRewords_1 = c.rewards1;
-  getRewords_2 = c.rewards2;
+  state().getRewords_1 = c.rewards1;
+  state().getRewords_2 = c.rewards2;
   clearRecords();
   tap(designPosition(*map->caseIcon(n)));
   advance(0.7);
@@ -112,10 +112,10 @@ class ProgressLabelTest : public MapTest, public testing::WithParamInterface<Lab
 
 TEST_P(ProgressLabelTest, ShowsAndResavesTheCurrentCopyWithoutFlushing) {
   const LabelCase& c = GetParam();
-  getRewords_1 = c.rewards1;
-  getRewords_2 = c.rewards2;
-  Set_reword_1 = c.setReward1;
-  Set_reword_2 = c.setReward2;
+  state().getRewords_1 = c.rewards1;
+  state().getRewords_2 = c.rewards2;
+  state().Set_reword_1 = c.setReward1;
+  state().Set_reword_2 = c.setReward2;
   ASSERT_NE(openMapAt(11, 12), nullptr);
   clearRecords();
   tap(designPosition(*map->caseIcon(c.caseNumber)));
@@ -186,8 +186,8 @@ TEST_F(MapTouchTest, PopupOfAnotherCaseThanTheSelectedDoesNothing) {
 }
 
 TEST_F(MapTouchTest, GapTotalsKeepTheEarlierCaseSelectedAndItsPopupLive) {
-  getRewords_1 = 10;
-  getRewords_2 = 10;
+  state().getRewords_1 = 10;
+  state().getRewords_2 = 10;
   ASSERT_NE(openMapAt(11, 12), nullptr);
   tap(618, 530);  // case 4: no gate
   advance(0.7);

@@ -169,7 +169,7 @@ TEST_F(TitleTest, OneTapOnPlayAndMoreDoesBothPlayFirst) {
 
 TEST_F(TitleTest, MutingOnTheTitleSilencesMusicHereAndOnTheMap) {
   tap(536, 74);
-  EXPECT_EQ(sound, 0);
+  EXPECT_EQ(state().sound, 0);
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 0.0f);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 0.0f);
   EXPECT_NE(findItem("Sound_Off.png"), nullptr);
@@ -186,7 +186,7 @@ TEST_F(TitleTest, MutingOnTheTitleSilencesMusicHereAndOnTheMap) {
 TEST_F(TitleTest, SecondToggleTurnsSoundBackOn) {
   tap(536, 74);
   tap(536, 74);
-  EXPECT_EQ(sound, 1);
+  EXPECT_EQ(state().sound, 1);
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 1.0f);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 1.0f);
   EXPECT_NE(findItem("Sound_On.png"), nullptr);
@@ -210,7 +210,7 @@ TEST_F(TitleTest, BackKeyQuitsWhileTheShutterCloses) {
 class MutedTitleTest : public harness::GameTest {};
 
 TEST_F(MutedTitleTest, TitleMadeWithSoundOffStartsMuted) {
-  sound = 0;
+  state().sound = 0;
   ASSERT_NE(runScreen<HelloWorld>(), nullptr);
   EXPECT_FLOAT_EQ(ctx().audio().backgroundMusicVolume(), 0.0f);
   EXPECT_FLOAT_EQ(ctx().audio().effectsVolume(), 0.0f);

@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -25,7 +24,7 @@ const VerdictTable kVerdictCase10{
     .culprit = Side::Left,
     .clues = {"Guilty_Right_Hand.png", "Guilty_Green_Eye.png", "Guilty_T-shirt_Symbol.png"},
     .retry = Retry::SecondScene,
-    .completionFlag = &Complete_Level_10,
+    .completionCase = 10,
     .pauseZ = {.backdrop = 10, .panel = 100, .title = 100, .menu = 100},
     .mapDelaySeconds = 10,
     .star3 = {kStar3, "getRewords_1=%d"},

@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -22,7 +21,7 @@ const VerdictTable kVerdictCase11{
     .clues = {"Guilty_Blue_Eye.png", "Guilty_Cap_2.png", "Guilty_Right_Hand.png"},
     .clue2Scale = 0.9f,
     .retry = Retry::SameScene,
-    .completionFlag = &Complete_Level_4,
+    .completionCase = 4,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .adHooks = false,
     .share = true,

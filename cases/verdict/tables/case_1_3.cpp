@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -19,7 +18,7 @@ const VerdictTable kVerdictCase1{
     .culprit = Side::Right,
     .clues = {"Guilty_Left_Hand.png", "Guilty_Tattoo.png", "Guilty_Cap.png"},
     .retry = Retry::SecondScene,
-    .completionFlag = &Complete_Level_1,
+    .completionCase = 1,
     .resetsRightCount = true,
     .nextZ = 15,
     .pauseZ = {.backdrop = 10, .panel = 100, .title = 100, .menu = 100},

@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -22,7 +21,7 @@ const VerdictTable kVerdictCase2{
     .culprit = Side::Left,
     .clues = {"Guilty_Right_Hand.png", "Guilty_Green_Eye.png", "Guilty_T-shirt_Symbol.png"},
     .retry = Retry::SecondScene,
-    .completionFlag = &Complete_Level_2,
+    .completionCase = 2,
     .nextZ = 15,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .secondClickAfterUnlock = true,

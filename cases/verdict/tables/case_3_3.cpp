@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -22,7 +21,7 @@ const VerdictTable kVerdictCase3{
     .culprit = Side::Left,
     .clues = {"Guilty_Left_Hand.png", "Guilty_Tattoo.png", "Guilty_Cap.png"},
     .retry = Retry::SameScene,
-    .completionFlag = &Complete_Level_3,
+    .completionCase = 3,
     .hudZ = 10,
     .clueZ = 10,
     .jailZ = 9,

@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -25,7 +24,7 @@ const VerdictTable kVerdictCase4{
     .culprit = Side::Left,
     .clues = {"Guilty_Shirt_Clue.png", "Guilty_Scrach.png", "Guilty_Band.png"},
     .retry = Retry::SameScene,
-    .completionFlag = &Complete_Level_4,
+    .completionCase = 4,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .share = true,
     .star3 = {kStar3, "getRewords_1=%d"},

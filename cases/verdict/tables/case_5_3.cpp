@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -24,7 +23,7 @@ const VerdictTable kVerdictCase5{
     .clues = {"Guilty_Right_Hand.png", "Guilty_Blue_Eye.png", "Guilty_Belt_icon.png"},
     .beltIcon = true,
     .retry = Retry::SecondScene,
-    .completionFlag = &Complete_Level_5,
+    .completionCase = 5,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .clickOnCorrectArrest = false,
     .secondClickAfterUnlock = true,

@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -26,7 +25,7 @@ const VerdictTable kVerdictCase6{
     .culprit = Side::Left,
     .clues = {"Guilty_Left_Hand.png", "Guilty_Blue_Eye.png", "Guilty_Cap_2.png"},
     .retry = Retry::SecondScene,
-    .completionFlag = &Complete_Level_6,
+    .completionCase = 6,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .secondClickAfterUnlock = true,
     .mapDelaySeconds = 10,

@@ -1,4 +1,3 @@
-#include "app/game_state.h"
 #include "cases/verdict/verdict_table.h"
 
 namespace verdict {
@@ -23,7 +22,7 @@ const VerdictTable kVerdictCase9{
     .culprit = Side::Right,
     .clues = {"Guilty_Left_Hand.png", "Guilty_Tattoo.png", "Guilty_Cap.png"},
     .retry = Retry::SecondScene,
-    .completionFlag = &Complete_Level_9,
+    .completionCase = 9,
     .resetsRightCount = true,
     .pauseZ = {.backdrop = 10, .panel = 95, .title = 100, .menu = 100},
     .mapDelaySeconds = 10,

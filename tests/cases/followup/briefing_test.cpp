@@ -58,13 +58,13 @@ TEST_P(Briefing, ShowsTheCaseAtItsOwnPointsAndNothingOfTheSearch) {
 }
 
 TEST_P(Briefing, EntryResetsTheScoreAndTheCountsItOwns) {
-  score = 70;
-  negativecount = 4;
-  rightcount = 6;
+  state().score = 70;
+  state().negativecount = 4;
+  state().rightcount = 6;
   startSecond(GetParam());
-  EXPECT_EQ(score, 0);
-  EXPECT_EQ(negativecount, expected().zeroesHitMark ? 0 : 4);
-  EXPECT_EQ(rightcount, expected().zeroesRightCount ? 0 : 6);
+  EXPECT_EQ(state().score, 0);
+  EXPECT_EQ(state().negativecount, expected().zeroesHitMark ? 0 : 4);
+  EXPECT_EQ(state().rightcount, expected().zeroesRightCount ? 0 : 6);
   pressCasePlay();
   EXPECT_EQ(followup()->hud.scoreLabel()->string(), "0");
 }
@@ -79,7 +79,7 @@ TEST_P(Briefing, TapsOutsideItsButtonsAreNotJudged) {
   for (const auto& row : table.objects) tap(search_test::tapPoint(row));
   tap(961, 150);
   EXPECT_FALSE(scene->searchStarted());
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
   EXPECT_EQ(scene->rightCount(), 0);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), 0);

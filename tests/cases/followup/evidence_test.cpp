@@ -96,7 +96,7 @@ TEST_P(EvidenceEnd, TheTenthFindOpensTheCasesPopup) {
     EXPECT_TRUE(isParked(*node));
   }
   EXPECT_FALSE(isParked(*scene->hud.topBar()));
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
 }
 
 TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
@@ -108,7 +108,7 @@ TEST_P(EvidenceEnd, TapsBesideTheActiveItemDoNothing) {
   advance(1.5);
   EXPECT_EQ(this->scene()->name(), search_test::secondSceneName(GetParam()));
   EXPECT_FALSE(ctx().director().isInTransition());
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
   EXPECT_TRUE(effectsPlayed().empty());
   EXPECT_EQ(scene->rightCount(), 10);
 }
@@ -138,7 +138,7 @@ TEST_P(EvidenceEndStraightOn, TheActiveItemLeadsToTheThirdScene) {
   advance(0.2);
   EXPECT_FALSE(ctx().director().isInTransition());
   EXPECT_EQ(this->scene()->name(), thirdSceneName(GetParam()));
-  EXPECT_EQ(score, 100);  // carried over for the third scene's count-up
+  EXPECT_EQ(state().score, 100);  // carried over for the third scene's count-up
   EXPECT_EQ(playingLoops("Play area BG MUSIC.mp3"), 1);
   EXPECT_TRUE(urls().empty());
 }

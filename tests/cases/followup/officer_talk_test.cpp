@@ -99,7 +99,7 @@ TEST_P(OfficerTalk, CasePlayAfterTheTalkFindsTheSoundStopped) {
 }
 
 TEST_P(OfficerTalk, WithSoundOffTheTalkRunsInaudibly) {
-  sound = 0;
+  state().sound = 0;
   FollowupScene* scene = start();
   EXPECT_EQ(ctx().audio().effectsVolume(), 0.0f);
   EXPECT_FALSE(scene->soundToggle.menu()->isVisible());

@@ -18,7 +18,7 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   frame();
   SearchScene* first = current();
   ASSERT_NE(first, nullptr);
-  score = 80;
+  state().score = 80;
   first->Investigat_Body();
   advance(5.2);
   tap(kNextButton);  // the first scene's Next
@@ -26,7 +26,7 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   ASSERT_EQ(scene()->name(), search_test::secondSceneName(n));
   FollowupScene* second = followup();
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
   EXPECT_FALSE(second->searchStarted());
 
   advance(2);
@@ -34,7 +34,7 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   ASSERT_TRUE(second->searchStarted());
   findAllTargets();
   EXPECT_EQ(second->rightCount(), 10);
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
   ASSERT_TRUE(second->evidencePopup().isBuilt());
   advance(0.7);
   tap(kActiveItem);
@@ -44,7 +44,7 @@ TEST_P(Playthrough, FromTheFirstScenesNextToTheThirdScene) {
   }
   advance(1.1);
   EXPECT_EQ(scene()->name(), thirdSceneName(n));
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
 
   const std::vector<std::string> expected = {search_test::firstSceneName(n),
                                              search_test::secondSceneName(n), thirdSceneName(n)};

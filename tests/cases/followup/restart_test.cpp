@@ -31,7 +31,7 @@ TEST_P(Restart, BringsBackAFreshBriefing) {
   FollowupScene* old = startSearchOf(caseNumber());
   tapObject(old->chainTable()[0].firstObject);
   advance(3);
-  ASSERT_GT(score, 0);
+  ASSERT_GT(state().score, 0);
   restartFromTheSearch(*old);
   advance(0.1);
   ASSERT_FALSE(sceneChanges().empty());
@@ -47,7 +47,7 @@ TEST_P(Restart, BringsBackAFreshBriefing) {
   EXPECT_NE(fresh, old);
   EXPECT_FALSE(fresh->searchStarted());
   EXPECT_FALSE(fresh->isTouchEnabled());
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
   EXPECT_EQ(fresh->rightCount(), 0);
   EXPECT_EQ(playingLoops("Play area BG MUSIC.mp3"), 1);
   EXPECT_EQ(playingLoops("alphabet.mp3"), 1);

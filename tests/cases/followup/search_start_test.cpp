@@ -70,7 +70,7 @@ TEST_P(SearchStart, TheClockCountsOnlyTheSearch) {
   pressCasePlay();
   EXPECT_EQ(scene->hud.timerLabel()->string(), "00:00");
   EXPECT_EQ(scene->clock.seconds(), 0);
-  EXPECT_EQ(scene->hud.hintCountLabel()->string(), std::to_string(HINTS));
+  EXPECT_EQ(scene->hud.hintCountLabel()->string(), std::to_string(state().HINTS));
   advance(1.02);
   EXPECT_EQ(scene->hud.timerLabel()->string(), "00:01");
 }

@@ -20,7 +20,7 @@ class SecondJudge : public EverySecondScene {};
 
 TEST_P(SecondJudge, FindsAlongTheChainsAndWinsOnceAtTheTenth) {
   FollowupScene* scene = startSearchOf(GetParam());
-  rightcount = 0;
+  state().rightcount = 0;
   int found = 0;
   for (int slot = 0; slot < search::kSlots; ++slot) {
     const auto& names = scene->chainTable()[static_cast<std::size_t>(slot)];
@@ -34,8 +34,8 @@ TEST_P(SecondJudge, FindsAlongTheChainsAndWinsOnceAtTheTenth) {
       tap(p);
       found += finds;
       EXPECT_EQ(scene->rightCount(), found) << picture;
-      EXPECT_EQ(score, 10 * found) << picture;
-      EXPECT_EQ(rightcount, keepsGlobalRightCount(GetParam()) ? found : 0) << picture;
+      EXPECT_EQ(state().score, 10 * found) << picture;
+      EXPECT_EQ(state().rightcount, keepsGlobalRightCount(GetParam()) ? found : 0) << picture;
       EXPECT_TRUE(logged(rightCountLine(GetParam(), found))) << picture;
       EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0) << picture;
       EXPECT_EQ(scene->evidencePopup().isBuilt(), found == 10) << picture;
@@ -60,7 +60,7 @@ TEST_P(SecondJudge, AFollowUpObjectNeedsItsSlotOpen) {
     tap(p);
     EXPECT_EQ(scene->rightCount(), 0) << names.followObject;
     EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 1) << names.followObject;
-    score = 0;
+    state().score = 0;
   }
   EXPECT_GT(tried, 0);
 }
@@ -69,14 +69,14 @@ TEST_P(SecondJudge, AFollowUpObjectNeedsItsSlotOpen) {
 TEST_P(SecondJudge, AFindAfterAMissStartsFromTheCasesZeroRule) {
   FollowupScene* scene = startSearchOf(GetParam());
   tap(missSpot());
-  EXPECT_EQ(score, -5);
+  EXPECT_EQ(state().score, -5);
   tapObject(scene->chainTable()[0].firstObject);
   const int finds = scene->rightCount();
   ASSERT_GE(finds, 1);
   if (GetParam() == 1) {
-    EXPECT_EQ(score, 10 * finds);
+    EXPECT_EQ(state().score, 10 * finds);
   } else {
-    EXPECT_EQ(score, -5 + 10 * finds);
+    EXPECT_EQ(state().score, -5 + 10 * finds);
     EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
   }
 }
@@ -90,14 +90,14 @@ TEST_P(SecondJudge, MissesFromZeroReachTheWrongPanelExceptInCaseOne) {
   }
   if (GetParam() == 1) {
     // Every tap first puts the score back to 0; the miss then takes it to -5 behind the overlay.
-    EXPECT_EQ(score, -5);
+    EXPECT_EQ(state().score, -5);
     EXPECT_TRUE(scene->hud.zeroOverlay()->isVisible());
     EXPECT_FALSE(scene->hud.scoreLabel()->isVisible());
     EXPECT_EQ(scene->hud.zeroOverlay()->string(), "0");
     EXPECT_TRUE(isParked(*scene->wrongPanel.panel()));
     EXPECT_TRUE(scene->isTouchEnabled());
   } else {
-    EXPECT_EQ(score, -10);
+    EXPECT_EQ(state().score, -10);
     EXPECT_EQ(designPosition(*scene->wrongPanel.panel()), (engine::Point{512, 384}));
     EXPECT_FALSE(scene->isTouchEnabled());
   }
@@ -131,9 +131,9 @@ TEST_P(SecondJudge, TheHintPointsAtTheNextUnfoundTargetInChainOrder) {
     const std::string_view picture = i < search::kSlots ? slot.firstObject : slot.followObject;
     if (!scene->chains().isFound(i)) next = picture;
   }
-  const int hints = HINTS;
+  const int hints = state().HINTS;
   tap(search_test::kHintButton);
-  EXPECT_EQ(HINTS, hints - 1);
+  EXPECT_EQ(state().HINTS, hints - 1);
   EXPECT_EQ(scene->hud.hintCountLabel()->string(), std::to_string(hints - 1));
   ASSERT_EQ(scene->hintParticles().size(), 1u);
   EXPECT_EQ(scene->hintParticles().back()->position(), scene->object(next)->position()) << next;
@@ -160,7 +160,7 @@ TEST_F(SecondJudgeQuirks, CaseSixFindsBothObjectsOnTheSharedPointOnceSlotTwoIsOp
   EXPECT_EQ(scene->rightCount(), 3);
   EXPECT_TRUE(scene->chains().isFound(indexOf("Real_Obj_6_12.png")));
   EXPECT_TRUE(scene->chains().isFound(indexOf("Real_Obj_6_2.png")));
-  EXPECT_EQ(score, 30);
+  EXPECT_EQ(state().score, 30);
 }
 
 // A second tap during the find pop finds nothing there and costs the miss.
@@ -172,7 +172,7 @@ TEST_F(SecondJudgeQuirks, ATapOnAnObjectInItsFindPopIsAMiss) {
   clearRecords();
   tapObject("Real_Obj_10_5.png");
   EXPECT_EQ(scene->rightCount(), 1);
-  EXPECT_EQ(score, 5);
+  EXPECT_EQ(state().score, 5);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 1);
 }
 

@@ -231,7 +231,7 @@ TEST_F(CreationDetails, NamedCasesLogNoIndices) {
 
 TEST_F(CreationDetails, WithSoundOffTheMusicStillLoopsAtVolumeZeroAndTheToggleShowsMute) {
   ctx();
-  sound = 0;
+  state().sound = 0;
   SearchScene* scene = startCase(7);
   EXPECT_EQ(ctx().audio().effectsVolume(), 0);
   EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->sceneMusicId()));
@@ -240,7 +240,7 @@ TEST_F(CreationDetails, WithSoundOffTheMusicStillLoopsAtVolumeZeroAndTheToggleSh
 
 TEST_F(CreationDetails, HintLabelShowsTheStockAtCreationZeroIncluded) {
   ctx();
-  HINTS = 0;
+  state().HINTS = 0;
   SearchScene* scene = startCase(7);
   EXPECT_EQ(scene->hud.hintCountLabel()->string(), "0");
 }
@@ -277,13 +277,13 @@ TEST_F(CreationDetails, ReloadStartsOverAndLeavesOneMusicLoop) {
   drag(500, 650, 200, 200);
   tapObject("Real_Obj_5_8.png");
   advance(3);
-  ASSERT_EQ(score, 10);
+  ASSERT_EQ(state().score, 10);
   scene->restartgame(nullptr);
   advance(0.1);  // the new scene runs from the start of the fade
   SearchScene* fresh = current();
   ASSERT_NE(fresh, nullptr);
   ASSERT_NE(fresh, scene);
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
   EXPECT_EQ(fresh->hud.timerLabel()->string(), "00:00");
   EXPECT_EQ(fresh->rightCount(), 0);
   EXPECT_NEAR(designPosition(*fresh->object("Real_Obj_5_11.png")).x, 614, 0.01);

@@ -100,7 +100,7 @@ TEST_P(EvidenceEnd, PopupShowsTheCasePicturesWithItsAdHookAndClick) {
 TEST_P(EvidenceEnd, ClockStopsAndOnlyThePopupItemsAreLive) {
   SearchScene* scene = win();
   const std::string clock = scene->hud.timerLabel()->string();
-  const int finalScore = score;
+  const int finalScore = state().score;
   advance(140);  // past every time limit
   EXPECT_EQ(scene->hud.timerLabel()->string(), clock);
   EXPECT_GT(designPosition(*scene->wrongPanel.panel()).x, 5000);
@@ -108,7 +108,7 @@ TEST_P(EvidenceEnd, ClockStopsAndOnlyThePopupItemsAreLive) {
   tap(kInertItem);
   tap(200, 500);  // the scene
   EXPECT_TRUE(effectsPlayed().empty());
-  EXPECT_EQ(score, finalScore);
+  EXPECT_EQ(state().score, finalScore);
   EXPECT_EQ(scene->investigation().background, nullptr);
 }
 
@@ -174,11 +174,11 @@ TEST_F(EvidenceQuirks, CaseOneOpensThePopupOnceThoughTapsInItsLastSecondAskAgain
   ASSERT_EQ(scene->rightCount(), 10);
   EXPECT_FALSE(scene->evidencePopup().isBuilt());
   EXPECT_TRUE(scene->isTouchEnabled());
-  const int won = score;
+  const int won = state().score;
   tap(missSpot());
   advance(0.3);
   tap(missSpot());
-  EXPECT_EQ(score, won - 10);
+  EXPECT_EQ(state().score, won - 10);
   EXPECT_FALSE(scene->evidencePopup().isBuilt());
   advance(1.0);
   EXPECT_TRUE(scene->evidencePopup().isBuilt());
@@ -227,7 +227,7 @@ TEST_F(EvidenceQuirks, CaseNinePicturePulsesFromNineTenthsOfTheDesignScale) {
 TEST_F(EvidenceQuirks, WithSoundOffThePostmortemLoopStillRunsSilently) {
   SearchScene* scene = startCase(7);
   scene->SoundOnOff(nullptr);
-  ASSERT_EQ(sound, 0);
+  ASSERT_EQ(state().sound, 0);
   findAllTargets();
   tap(kActiveItem);
   EXPECT_TRUE(ctx().audio().activeEffects().contains(scene->postmortemId()));

@@ -27,7 +27,7 @@ TEST_P(Pause, PauseButtonCallsTheAdHookPausesAndFreezesTheClock) {
   ASSERT_NE(scene->pausePopup.menu(), nullptr);
   EXPECT_EQ(scene->pausePopup.backdrop()->zOrder(), 10);
   EXPECT_EQ(scene->pausePopup.panel()->zOrder(), 15);
-  EXPECT_EQ(score, 0) << "the pause tap is no miss";
+  EXPECT_EQ(state().score, 0) << "the pause tap is no miss";
   const std::string clock = scene->hud.timerLabel()->string();
   advance(5.0);
   EXPECT_EQ(scene->hud.timerLabel()->string(), clock);
@@ -65,7 +65,7 @@ TEST_P(Pause, RestartReloadsTheSameCaseAfresh) {
   EXPECT_NE(fresh, scene);
   EXPECT_EQ(this->scene()->name(), firstSceneName(GetParam()));
   EXPECT_EQ(fresh->rightCount(), 0);
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
 }
 
 TEST_P(Pause, HomeFadesToTheCaseMap) {

@@ -31,7 +31,7 @@ TEST_P(PlayThrough, TenTapsInChainOrderWinAndLeadToTheSecondScene) {
     }
   }
   EXPECT_EQ(scene->rightCount(), 10);
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
   EXPECT_EQ(scene->chains().foundCount(), 10);
 
   advance(1.1);  // case 1 opens the popup a second after the tenth find
@@ -59,7 +59,7 @@ TEST_P(WideWindow, TenTapsInChainOrderWin) {
   ASSERT_NE(scene, nullptr);
   findAllTargets();
   EXPECT_EQ(scene->rightCount(), 10);
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
 }
 
 // The child layer, the drag case, the reference and a case with the lowered bottom bar.

@@ -24,7 +24,7 @@ TEST_P(TouchJudge, FirstTierFindPopsTheObjectAndHandsTheSlotToTheFollowUpIcon) {
   tap(p);
 
   EXPECT_EQ(scene->rightCount(), finds);
-  EXPECT_EQ(score, 10 * finds);
+  EXPECT_EQ(state().score, 10 * finds);
   EXPECT_EQ(scene->chains().foundMark(0), kit::kFoundMark);
   EXPECT_TRUE(scene->chains().isUnlocked(0));
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), finds);
@@ -34,7 +34,7 @@ TEST_P(TouchJudge, FirstTierFindPopsTheObjectAndHandsTheSlotToTheFollowUpIcon) {
   EXPECT_TRUE(scene->hud.scoreLabel()->isVisible());
   EXPECT_FALSE(scene->hud.zeroOverlay()->isVisible());
   EXPECT_TRUE(logged(rightCountLine(GetParam(), finds)));
-  EXPECT_EQ(negativecount, 0);
+  EXPECT_EQ(state().negativecount, 0);
 
   engine::Sprite* object = scene->object(slot.firstObject);
   advance(0.3);
@@ -76,7 +76,7 @@ TEST_P(TouchJudge, FollowUpObjectBeforeItsSlotOpensIsAMiss) {
     clearRecords();
     tap(p);
     EXPECT_EQ(scene->rightCount(), 0);
-    EXPECT_EQ(score, -5);
+    EXPECT_EQ(state().score, -5);
     EXPECT_FALSE(scene->chains().isFound(search::ChainModel::followUpIndex(slot)));
     EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 1);
     EXPECT_NE(findLabel("-5"), nullptr);
@@ -91,23 +91,23 @@ TEST_P(TouchJudge, SecondTapDuringTheFindPopAndTapsOnAFoundPlaceAreMisses) {
   const auto& names = scene->chainTable()[1];
   const engine::Point p = tapPoint(*objectRow(scene->table(), names.firstObject));
   tap(p);
-  const int afterFind = score;
+  const int afterFind = state().score;
   advance(0.2);
   if (findableAt(p) != 0) GTEST_SKIP() << "another target lies on the same spot";
   tap(p);
-  EXPECT_EQ(score, afterFind - 5);
+  EXPECT_EQ(state().score, afterFind - 5);
   advance(1.0);
   tap(p);
-  EXPECT_EQ(score, afterFind - 10);
+  EXPECT_EQ(state().score, afterFind - 10);
 }
 
 TEST_P(TouchJudge, TwoMissesFromZeroBringUpTheWrongPanelWithTheAdHook) {
   SearchScene* scene = startCase(GetParam());
   tap(missSpot());
-  EXPECT_EQ(score, -5);
+  EXPECT_EQ(state().score, -5);
   EXPECT_TRUE(urls().empty());
   tap(missSpot());
-  EXPECT_EQ(score, -10);
+  EXPECT_EQ(state().score, -10);
   EXPECT_EQ(count(urls(), adUnitId()), 1);
   EXPECT_FALSE(scene->isTouchEnabled());
   EXPECT_NEAR(designPosition(*scene->wrongPanel.panel()).x, 512, 0.01);
@@ -115,13 +115,13 @@ TEST_P(TouchJudge, TwoMissesFromZeroBringUpTheWrongPanelWithTheAdHook) {
   EXPECT_NEAR(designPosition(*scene->wrongPanel.button()).y, 300, 0.01);
   // Only the wrong button is live now; it reloads the scene.
   tap(missSpot());
-  EXPECT_EQ(score, -10);
+  EXPECT_EQ(state().score, -10);
   tap(kWrongPanelButton);
   advance(1.1);
   ASSERT_NE(current(), nullptr);
   EXPECT_NE(current(), scene);
   EXPECT_EQ(this->scene()->name(), firstSceneName(GetParam()));
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
 }
 
 TEST_P(TouchJudge, TimeLimitBringsUpTheWrongPanel) {
@@ -143,9 +143,9 @@ TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   ASSERT_EQ(scene->hintParticles().size(), 1u);
   EXPECT_EQ(scene->hintParticles()[0]->position(),
             scene->object(chains[0].firstObject)->position());
-  EXPECT_EQ(HINTS, 4);
+  EXPECT_EQ(state().HINTS, 4);
   EXPECT_EQ(scene->hud.hintCountLabel()->string(), "4");
-  EXPECT_EQ(score, 0) << "a hint tap is no miss";
+  EXPECT_EQ(state().score, 0) << "a hint tap is no miss";
 
   // With slot 1 unlocked and all its neighbours open, the hint still points at first-tier objects.
   for (const auto& slot : chains) {
@@ -181,7 +181,7 @@ TEST_P(SpareObjects, NeverCount) {
     if (!spot || findableAt(*spot) != 0) continue;
     tap(*spot);
     EXPECT_EQ(scene->rightCount(), 0) << scene->table().objects[i].picture;
-    EXPECT_EQ(score, -5) << scene->table().objects[i].picture;
+    EXPECT_EQ(state().score, -5) << scene->table().objects[i].picture;
     return;
   }
   ASSERT_GT(spares, 0);
@@ -203,12 +203,12 @@ TEST_F(ReferenceJudge, PlayBandBordersAreNotJudged) {
                                 engine::Point{0, 300}, engine::Point{512, 700}}) {
     tap(outside);
   }
-  EXPECT_EQ(score, 0);
+  EXPECT_EQ(state().score, 0);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
   tap(512, 91);
-  EXPECT_EQ(score, -5);
+  EXPECT_EQ(state().score, -5);
   tap(512, 589);
-  EXPECT_EQ(score, -10);
+  EXPECT_EQ(state().score, -10);
 }
 
 TEST_F(ReferenceJudge, TimeLimitAfterAScoreLossCallsTheAdHookAgain) {
@@ -225,11 +225,11 @@ TEST_F(ReferenceJudge, ZeroOverlayCoversTheScoreUntilTheNextFind) {
   EXPECT_TRUE(scene_->hud.zeroOverlay()->isVisible());
   EXPECT_FALSE(scene_->hud.scoreLabel()->isVisible());
   tap(missSpot());
-  EXPECT_EQ(score, -5);
+  EXPECT_EQ(state().score, -5);
   EXPECT_EQ(scene_->hud.scoreLabel()->string(), "-5");
   EXPECT_TRUE(scene_->hud.zeroOverlay()->isVisible());
   tapObject("Real_Obj_7_2.png");
-  EXPECT_EQ(score, 5);
+  EXPECT_EQ(state().score, 5);
   EXPECT_FALSE(scene_->hud.zeroOverlay()->isVisible());
   EXPECT_TRUE(scene_->hud.scoreLabel()->isVisible());
   EXPECT_EQ(scene_->hud.scoreLabel()->string(), "5");
@@ -256,7 +256,7 @@ TEST_F(ReferenceJudge, TapsOutsideTheBandDoNotRestartTheGrow) {
 }
 
 TEST_F(ReferenceJudge, NoHintsLeftChangesNothing) {
-  HINTS = 0;
+  state().HINTS = 0;
   clearRecords();
   tap(kHintButton);
   EXPECT_TRUE(logged("no hint available"));
@@ -279,11 +279,11 @@ TEST_F(CaseQuirks, CaseSixOneTapFindsBothFollowUpsThatShareAPoint) {
   tapObject("Real_Obj_6_5.png");  // opens slot 2
   tapObject("Real_Obj_6_8.png");  // opens slot 5
   advance(1.0);
-  const int before = score;
+  const int before = state().score;
   clearRecords();
   tap(742, 254);
   EXPECT_EQ(scene->rightCount(), 4);
-  EXPECT_EQ(score, before + 20);
+  EXPECT_EQ(state().score, before + 20);
   EXPECT_EQ(count(effectsPlayed(), "Correct.mp3"), 2);
   EXPECT_EQ(count(effectsPlayed(), "wrong answer.mp3"), 0);
 }
@@ -294,7 +294,7 @@ TEST_F(CaseQuirks, CaseOneClicksBeforeSpendingAHintAndKeepsItsRightCountGlobal) 
   tap(kHintButton);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), 2);
   tapObject("Real_Crew_Object_1.png");
-  EXPECT_EQ(rightcount, 1);
+  EXPECT_EQ(state().rightcount, 1);
   EXPECT_EQ(scene->rightCount(), 1);
 }
 
@@ -302,7 +302,7 @@ TEST_F(CaseQuirks, CaseOneHiddenSparesNeverCountEvenUnderATarget) {
   SearchScene* scene = startCase(1);
   tap(640, 209);  // "Real_Crew_Object_1.png" and the hidden "Real_Crew_Object_3.png"
   EXPECT_EQ(scene->rightCount(), 1);
-  EXPECT_EQ(score, 10);
+  EXPECT_EQ(state().score, 10);
 }
 
 TEST_F(CaseQuirks, CaseThreeTargetsOutsideTheBandAreFoundOnlyThroughTheirPartInside) {

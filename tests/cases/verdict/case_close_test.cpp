@@ -16,9 +16,9 @@ class CaseClose : public EveryCase {
  protected:
   // Case N played as the next case to finish, with a full score.
   VerdictScene* startInOrder(int scoreCarried = 100) {
-    Current_Level_Int = GetParam();
-    Level = GetParam() - 1;
-    score = scoreCarried;
+    state().Current_Level_Int = GetParam();
+    state().Level = GetParam() - 1;
+    state().score = scoreCarried;
     VerdictScene* scene = startCase(GetParam());
     reachCaseClose();
     return scene;
@@ -82,8 +82,8 @@ TEST_P(CaseClose, InOrderUnlocksTheNextCaseAndFlushes) {
   clearRecords();
   tapSecondNext();
   const int next = GetParam() == 12 ? 1 : GetParam() + 1;
-  EXPECT_EQ(Level, GetParam());
-  EXPECT_EQ(Current_Level_Int, next);
+  EXPECT_EQ(state().Level, GetParam());
+  EXPECT_EQ(state().Current_Level_Int, next);
   const nlohmann::json values = storeFileValues();
   EXPECT_EQ(values.value("Get_Level", -1), GetParam());
   EXPECT_EQ(values.value("Get_Current_Level", -1), next);
@@ -96,15 +96,15 @@ TEST_P(CaseClose, AReplayStoresNoProgress) {
   // Case N replayed while a later case is the next to finish (after case 12, case 1 is next again,
   // so case 12's replay runs from case 1).
   const int later = GetParam() == 12 ? 1 : 12;
-  Current_Level_Int = later;
-  Level = later - 1;
-  score = 100;
+  state().Current_Level_Int = later;
+  state().Level = later - 1;
+  state().score = 100;
   startCase(GetParam());
   reachCaseClose();
   clearRecords();
   tapSecondNext();
-  EXPECT_EQ(Current_Level_Int, later);
-  EXPECT_EQ(Level, later - 1);
+  EXPECT_EQ(state().Current_Level_Int, later);
+  EXPECT_EQ(state().Level, later - 1);
   EXPECT_FALSE(ctx().store().contains(settings_keys::kGetLevel));
   EXPECT_EQ(storeFlushes(), 0);
   // The board still runs.
@@ -121,12 +121,12 @@ TEST_P(CaseClose, FullScoreEarnsFiveStarsFiveHintsAndBothRewards) {
   EXPECT_EQ(scene->counter(), 100);
   EXPECT_EQ(scene->board().finalScore->string(), "100");
   for (engine::Sprite* s : scene->board().stars) EXPECT_TRUE(s->isVisible());
-  EXPECT_EQ(star, 5);
-  EXPECT_EQ(HINTS, kHintsAtLoad + 5);
+  EXPECT_EQ(state().star, 5);
+  EXPECT_EQ(state().HINTS, kHintsAtLoad + 5);
   EXPECT_EQ(storeFileValues().value("Get Hint", -1), kHintsAtLoad + 5);
-  EXPECT_EQ(Set_reword_1, 1);
-  EXPECT_EQ(Set_reword_2, 1);
-  EXPECT_EQ(storeFileValues().value("get_Rewords", -1), getRewords_2);
+  EXPECT_EQ(state().Set_reword_1, 1);
+  EXPECT_EQ(state().Set_reword_2, 1);
+  EXPECT_EQ(storeFileValues().value("get_Rewords", -1), state().getRewords_2);
   EXPECT_FALSE(scene->board().reward2->isVisible());
   EXPECT_TRUE(scene->board().reward3->isVisible());
   EXPECT_FALSE(scene->isTouchEnabled());
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(All, CaseClose, ::testing::Range(1, 13), caseName);
 class CountUp : public VerdictTest {
  protected:
   VerdictScene* closeCaseTwoWith(int scoreCarried) {
-    score = scoreCarried;
+    state().score = scoreCarried;
     VerdictScene* scene = startCase(2);
     reachCaseClose();
     tap(verdict::kNextPoint);
@@ -197,7 +197,7 @@ TEST_F(CountUp, HintWritesOfStarsThreeAndFourWaitForTheFlushOfStarFive) {
   VerdictScene* scene = closeCaseTwoWith(100);
   advance(7.2);  // counter past 70, star 4 not yet shown
   EXPECT_EQ(scene->counter(), 72);
-  EXPECT_EQ(HINTS, kHintsAtLoad + 2);
+  EXPECT_EQ(state().HINTS, kHintsAtLoad + 2);
   EXPECT_EQ(ctx().store().getInt("Get Hint"), kHintsAtLoad + 2);
   // Star 3's reward flush at 5.5 s carried the first +1; the second waits.
   EXPECT_EQ(storeFileValues().value("Get Hint", -1), kHintsAtLoad + 1);
@@ -213,15 +213,15 @@ TEST_F(CountUp, ScoreBetweenTiersStopsThere) {
     int rewardFlags;
   };
   for (Row row : {Row{49, 2, 0, 0}, Row{50, 3, 1, 1}, Row{95, 5, 5, 2}, Row{5, 1, 0, 0}}) {
-    resetGameState();
+    state() = app::GameState{};
     VerdictScene* scene = closeCaseTwoWith(row.score);
     advance(11.0);
     ASSERT_TRUE(ctx().director().isInTransition()) << "case 2 fades for 10 s from 7 s on";
     EXPECT_EQ(scene->counter(), row.score) << row.score;
     EXPECT_EQ(scene->board().finalScore->string(), std::to_string(row.score));
     EXPECT_EQ(starsShown(*scene), row.stars) << row.score;
-    EXPECT_EQ(HINTS, kHintsAtLoad + row.hints) << row.score;
-    EXPECT_EQ(Set_reword_1 + Set_reword_2, row.rewardFlags) << row.score;
+    EXPECT_EQ(state().HINTS, kHintsAtLoad + row.hints) << row.score;
+    EXPECT_EQ(state().Set_reword_1 + state().Set_reword_2, row.rewardFlags) << row.score;
     runScene(engine::Scene::create("empty"));
     frame();
   }
@@ -229,14 +229,14 @@ TEST_F(CountUp, ScoreBetweenTiersStopsThere) {
 
 TEST_F(CountUp, ScoreOfZeroOrLessShowsAsItIsAndEarnsNothing) {
   for (int carried : {0, -15}) {
-    resetGameState();
+    state() = app::GameState{};
     VerdictScene* scene = closeCaseTwoWith(carried);
     advance(6.9);
     EXPECT_EQ(scene->counter(), 0) << carried;
     EXPECT_EQ(scene->board().finalScore->string(), std::to_string(carried));
     EXPECT_EQ(starsShown(*scene), 0);
-    EXPECT_EQ(HINTS, kHintsAtLoad);
-    EXPECT_EQ(Set_reword_1, 0);
+    EXPECT_EQ(state().HINTS, kHintsAtLoad);
+    EXPECT_EQ(state().Set_reword_1, 0);
     EXPECT_FALSE(scene->isTouchEnabled()) << "no second close over the board";
     advance(11.0);
     EXPECT_EQ(runningName(), "Map_View") << "the way home still runs";
@@ -244,14 +244,14 @@ TEST_F(CountUp, ScoreOfZeroOrLessShowsAsItIsAndEarnsNothing) {
 }
 
 TEST_F(CountUp, LeavingByHomeBeforeTheBoardKeepsTheRewardFlagsDown) {
-  Set_reword_1 = 1;
+  state().Set_reword_1 = 1;
   startCase(4);
   reachArrest();
   tap(kit::kPauseButtonPoint);
   tap(designPosition(*current()->pausePopup.homeItem()));
   advance(3.0);
-  EXPECT_EQ(Set_reword_1, 0);
-  EXPECT_EQ(Set_reword_2, 0);
+  EXPECT_EQ(state().Set_reword_1, 0);
+  EXPECT_EQ(state().Set_reword_2, 0);
 }
 
 }  // namespace

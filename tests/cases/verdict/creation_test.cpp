@@ -70,7 +70,7 @@ TEST_P(Creation, NextButtonsWaitAtTheWindowPointAndTheWrongPanelIsParked) {
 }
 
 TEST_P(Creation, BoardIsBuiltHiddenWithTheCarriedScore) {
-  score = 85;
+  state().score = 85;
   VerdictScene* scene = startCase(GetParam());
   const verdict::BoardNodes& board = scene->board();
   EXPECT_EQ(board.finalScore->string(), "85");
@@ -95,7 +95,7 @@ TEST_P(Creation, BoardIsBuiltHiddenWithTheCarriedScore) {
     board.shareItem->activate();
     EXPECT_TRUE(logged("Share btn calll...................................."));
   }
-  EXPECT_EQ(score, 85) << "the third scene never changes the score";
+  EXPECT_EQ(state().score, 85) << "the third scene never changes the score";
 }
 
 TEST_P(Creation, HudHasNoSearchPartsAndCountsFromZero) {
@@ -120,15 +120,15 @@ TEST_P(Creation, HudHasNoSearchPartsAndCountsFromZero) {
 
 TEST_P(Creation, ResetsRewardFlagsAndLoadsTheCompletionFlag) {
   writeStoreValues({{"get_Hints", 1}});
-  Set_reword_1 = 1;
-  Set_reword_2 = 1;
-  rightcount = 7;
+  state().Set_reword_1 = 1;
+  state().Set_reword_2 = 1;
+  state().rightcount = 7;
   VerdictScene* scene = startCase(GetParam());
-  EXPECT_EQ(Set_reword_1, 0);
-  EXPECT_EQ(Set_reword_2, 0);
-  EXPECT_EQ(rightcount, (GetParam() == 1 || GetParam() == 9) ? 0 : 7);
-  ASSERT_NE(scene->table().completionFlag, nullptr);
-  EXPECT_EQ(*scene->table().completionFlag, 1);
+  EXPECT_EQ(state().Set_reword_1, 0);
+  EXPECT_EQ(state().Set_reword_2, 0);
+  EXPECT_EQ(state().rightcount, (GetParam() == 1 || GetParam() == 9) ? 0 : 7);
+  ASSERT_NE(state().completionFlag(scene->table().completionCase), nullptr);
+  EXPECT_EQ(*state().completionFlag(scene->table().completionCase), 1);
   EXPECT_TRUE(logged("1"));
 }
 
@@ -156,16 +156,16 @@ INSTANTIATE_TEST_SUITE_P(All, Creation, ::testing::Range(1, 13), caseName);
 // Completion flags the cases share: a correct arrest in case 7 sets case 3's, in 11 and 12 case
 // 4's.
 TEST(CompletionFlags, CasesWithoutTheirOwnFlagUseTheNamedOnes) {
-  EXPECT_EQ(verdict::verdictTable(7).completionFlag, &Complete_Level_3);
-  EXPECT_EQ(verdict::verdictTable(11).completionFlag, &Complete_Level_4);
-  EXPECT_EQ(verdict::verdictTable(12).completionFlag, &Complete_Level_4);
-  EXPECT_EQ(verdict::verdictTable(10).completionFlag, &Complete_Level_10);
+  EXPECT_EQ(verdict::verdictTable(7).completionCase, 3);
+  EXPECT_EQ(verdict::verdictTable(11).completionCase, 4);
+  EXPECT_EQ(verdict::verdictTable(12).completionCase, 4);
+  EXPECT_EQ(verdict::verdictTable(10).completionCase, 10);
 }
 
 TEST_F(VerdictTest, FirstRunLoadsAnAbsentCompletionFlagAsZero) {
-  Complete_Level_2 = 5;
+  state().Complete_Level_2 = 5;
   startCase(2);
-  EXPECT_EQ(Complete_Level_2, 0);
+  EXPECT_EQ(state().Complete_Level_2, 0);
 }
 
 TEST_F(VerdictTest, CluePictureTwoOfCasesElevenAndTwelveIsSmaller) {

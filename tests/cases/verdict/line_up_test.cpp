@@ -81,7 +81,7 @@ TEST_P(LineUp, CorrectArrestSavesTheFlagAndShowsTheSecondNext) {
   clearRecords();
   // Looked at before the touch ends: a finished jigsaw puts the first Next back on every touch end.
   pressArrest(table.culprit);
-  EXPECT_EQ(*table.completionFlag, 1);
+  EXPECT_EQ(*state().completionFlag(table.completionCase), 1);
   EXPECT_EQ(ctx().store().getInt(settings_keys::kGetHints), 1);
   EXPECT_EQ(storeFileValues().value("get_Hints", 0), 1) << "flushed at once";
   EXPECT_EQ(storeFlushes(), 1);
@@ -119,7 +119,7 @@ TEST_P(LineUp, WrongArrestShowsTheWrongPanelAndSavesNothing) {
   clearRecords();
   const int flushes = storeFlushes();
   pressArrest(other(table.culprit));
-  EXPECT_EQ(*table.completionFlag, 0);
+  EXPECT_EQ(*state().completionFlag(table.completionCase), 0);
   EXPECT_FALSE(ctx().store().contains(settings_keys::kGetHints));
   EXPECT_EQ(storeFlushes(), flushes);
   EXPECT_EQ(count(effectsPlayed(), "other button.mp3"), table.clickOnWrongArrest ? 1 : 0);
@@ -171,7 +171,7 @@ TEST_P(LineUp, TheFirstArrestEndsTheLineUp) {
   // The clue flags stay up, but the arrest buttons no longer come back: no win over the wrong
   // panel.
   tapArrest(table.culprit);
-  EXPECT_EQ(*table.completionFlag, 0);
+  EXPECT_EQ(*state().completionFlag(table.completionCase), 0);
   EXPECT_TRUE(isParked(*scene->lineUp().secondNext));
   EXPECT_TRUE(isParked(*scene->lineUp().rightArrest));
 }
@@ -258,14 +258,14 @@ TEST_P(WideWindow, TheLineUpPlaysToTheSecondNext) {
   EXPECT_EQ(scene->lineUp().firstNext->position(), (engine::Point{10000, 10000}));
   reachCaseClose();
   expectAt(*scene->lineUp().secondNext, verdict::kNextPoint, "second Next");
-  EXPECT_EQ(*scene->table().completionFlag, 1);
+  EXPECT_EQ(*state().completionFlag(scene->table().completionCase), 1);
   EXPECT_TRUE(isParked(*scene->wrongPanel.buttonSprite()));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WideWindow, ::testing::Range(1, 13), caseName);
 
 TEST_F(VerdictTest, RestartFromThePausePopupStartsTheSceneAgainWithTheSameScore) {
-  score = 85;
+  state().score = 85;
   VerdictScene* scene = startCase(6);
   reachArrest();
   tap(kit::kPauseButtonPoint);

@@ -36,14 +36,14 @@ class Playthrough : public PlaysCases,
 TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
   const auto& [n, window] = GetParam();
   useWindow(window.width, window.height);
-  Current_Level_Int = n;
-  Level = n - 1;
+  state().Current_Level_Int = n;
+  state().Level = n - 1;
   ctx();
   watchSceneChanges();
   runScene(followup_test::kSecondScenes[static_cast<std::size_t>(n - 1)]());
   frame();
   ASSERT_NO_FATAL_FAILURE(playSecondScene(n));
-  EXPECT_EQ(score, 100);
+  EXPECT_EQ(state().score, 100);
   ASSERT_NO_FATAL_FAILURE(reachSecondNext(n));
 
   clearRecords();
@@ -62,9 +62,9 @@ TEST_P(Playthrough, FromTheEvidenceItemThroughTheVerdictToTheMap) {
   EXPECT_FALSE(ctx().director().isPaused()) << "paused over the board";
 
   ASSERT_NO_FATAL_FAILURE(returnToMap(n));
-  EXPECT_EQ(Level, n);
-  EXPECT_EQ(Current_Level_Int, n == 12 ? 1 : n + 1);
-  EXPECT_EQ(star, 5);
+  EXPECT_EQ(state().Level, n);
+  EXPECT_EQ(state().Current_Level_Int, n == 12 ? 1 : n + 1);
+  EXPECT_EQ(state().star, 5);
 
   const std::vector<std::string> expected = {secondSceneName(n), thirdSceneName(n), "Map_View"};
   EXPECT_EQ(scenesEntered(), expected);
@@ -82,15 +82,15 @@ TEST_F(PlaysCases, TheWholeGameInOrderUnlocksEveryCaseAndReturnsToCaseOne) {
   ctx();
   for (int n = 1; n <= 12; ++n) {
     SCOPED_TRACE("case " + std::to_string(n));
-    ASSERT_EQ(Current_Level_Int, n);
+    ASSERT_EQ(state().Current_Level_Int, n);
     runScene(search_test::kFirstScenes[static_cast<std::size_t>(n - 1)]());
     frame();
     ASSERT_NO_FATAL_FAILURE(playFirstScene(n));
     ASSERT_NO_FATAL_FAILURE(playSecondScene(n));
     ASSERT_NO_FATAL_FAILURE(playThirdScene(n));
-    EXPECT_EQ(Level, n);
+    EXPECT_EQ(state().Level, n);
   }
-  EXPECT_EQ(Current_Level_Int, 1) << "after case 12 the map starts over";
+  EXPECT_EQ(state().Current_Level_Int, 1) << "after case 12 the map starts over";
   // Five stars in every case: the reward totals pass every gate of the map.
   EXPECT_EQ(ctx().store().getInt("get_Rewords"), 33);
   EXPECT_EQ(ctx().store().getInt("Get_Level"), 12);

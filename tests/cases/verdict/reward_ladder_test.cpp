@@ -61,10 +61,10 @@ class RewardRungs : public VerdictTest {};
 
 TEST_F(RewardRungs, StarThreeStoresCopyOneReadsItBackAndFlushes) {
   ctx();
-  getRewords_1 = 6;
+  state().getRewords_1 = 6;
   verdict::runStar3Reward(verdict::verdictTable(4));
-  EXPECT_EQ(Set_reword_1, 1);
-  EXPECT_EQ(getRewords_1, 8);
+  EXPECT_EQ(state().Set_reword_1, 1);
+  EXPECT_EQ(state().getRewords_1, 8);
   EXPECT_EQ(storeFileValues().value("get_Rewords", -1), 8);
   EXPECT_TRUE(logged("getRewords_1=8"));
 }
@@ -74,19 +74,19 @@ TEST_F(RewardRungs, OddLogLinesOfCasesOneThreeAndFive) {
   verdict::runStar5Reward(verdict::verdictTable(1));
   EXPECT_EQ(count(logLines(), "getRewords_2=3"), 2) << "case 1 logs again after the flush";
   clearRecords();
-  getRewords_2 = 3;
+  state().getRewords_2 = 3;
   verdict::runStar5Reward(verdict::verdictTable(3));
   EXPECT_TRUE(logged("getRewords=9")) << "3 -> 6 -> 9";
   clearRecords();
-  getRewords_1 = 10;
+  state().getRewords_1 = 10;
   verdict::runStar3Reward(verdict::verdictTable(5));
   EXPECT_TRUE(logged("getRewords=12"));
 }
 
 TEST_F(RewardRungs, AnUnchangedTotalIsStillStoredAndFlushed) {
   ctx();
-  getRewords_1 = 21;
-  getRewords_2 = 21;
+  state().getRewords_1 = 21;
+  state().getRewords_2 = 21;
   verdict::runStar3Reward(verdict::verdictTable(7));
   EXPECT_EQ(storeFlushes(), 1);
   EXPECT_EQ(storeFileValues().value("get_Rewords", -1), 21);
@@ -106,19 +106,20 @@ TEST_F(RewardRungs, ReplayingCaseOneNeverLowersTheTotal) {
                   Row{33, 60, 33, 33, 33}}) {
     SCOPED_TRACE("from " + std::to_string(row.before) + " with score " +
                  std::to_string(row.scoreCarried));
-    resetGameState();
-    getRewords_1 = row.before;
-    getRewords_2 = row.before;
-    score = row.scoreCarried;
+    state() = app::GameState{};  // each row starts from the values at load
+    state().getRewords_1 = row.before;
+    state().getRewords_2 = row.before;
+    state().score = row.scoreCarried;
     startCase(1);
     reachCaseClose();
     tap(verdict::kNextPoint);
     advance(10.2);
     EXPECT_EQ(ctx().store().getInt(settings_keys::kGetRewords), row.keyAfter);
-    EXPECT_EQ(getRewords_1, row.copy1After);
-    EXPECT_EQ(getRewords_2, row.copy2After);
+    EXPECT_EQ(state().getRewords_1, row.copy1After);
+    EXPECT_EQ(state().getRewords_2, row.copy2After);
     if (row.before == 33) {
-      EXPECT_TRUE(decideGate(12, getRewords_1, getRewords_2).openCase) << "case 12 locked again";
+      EXPECT_TRUE(decideGate(12, state().getRewords_1, state().getRewords_2).openCase)
+          << "case 12 locked again";
     }
     runScene(engine::Scene::create("empty"));
     frame();
@@ -131,8 +132,8 @@ TEST_F(RewardRungs, AWholeRunInOrderProducesTheKnownTotals) {
   const std::array<int, 12> fiveStars{3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 30, 33};
   const std::array<int, 12> threeStars{2, 4, 6, 8, 8, 8, 8, 8, 8, 8, 8, 8};
   for (bool allFive : {true, false}) {
-    getRewords_1 = 0;
-    getRewords_2 = 0;
+    state().getRewords_1 = 0;
+    state().getRewords_2 = 0;
     for (int n = 1; n <= 12; ++n) {
       const verdict::VerdictTable& table = verdict::verdictTable(n);
       verdict::runStar3Reward(table);
