@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/touch.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

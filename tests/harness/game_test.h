@@ -13,6 +13,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
+#include "platform/host/application.h"
 
 namespace engine {
 class FrameClock;
