@@ -4,7 +4,9 @@
 usage: check_layers.py [ROOT]   (ROOT defaults to the folder above this script)
 
 Prints one line per include that points against the arrows, naming the file, the line and the
-forbidden arrow, and exits 1; exits 0 when every include follows them. A table that names an
+forbidden arrow, and exits 1; exits 0 when every include follows them. The libraries that the
+CMakeLists files make with detective_layer(NAME FOLDER LINKS ...) must link exactly the folders
+their folder's line names, so the link graph and the table stay one. A table that names an
 unknown folder or whose arrows go round in a circle is refused (exit 2)."""
 
 import re
@@ -13,6 +15,7 @@ from pathlib import Path
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+LAYER_CALL = re.compile(r"^\s*detective_layer\(([^)]*)\)", re.MULTILINE)
 # Where a quoted include is looked up besides the including file's own folder: the include
 # folders the CMake targets give (the root, the tests' folder, the asset generator's folder).
 SEARCH_FOLDERS = ["", "tests", "assets"]
@@ -130,17 +133,52 @@ def check(root):
     return problems
 
 
+def layer_libraries(root):
+    """{library: (folder, [libraries it links], where)} of every detective_layer() call."""
+    found = {}
+    for listing in sorted(root.rglob("CMakeLists.txt")):
+        relative = listing.relative_to(root).as_posix()
+        if relative.split("/")[0].startswith(("build", ".")):
+            continue  # build trees and hidden folders
+        text = listing.read_text()
+        for call in LAYER_CALL.finditer(text):
+            words = call.group(1).split()
+            if len(words) < 2:
+                continue
+            name, rest = words[0], words[1:]
+            links = rest[rest.index("LINKS") + 1:] if "LINKS" in rest else []
+            folder = (listing.parent / rest[0]).resolve().relative_to(root.resolve()).as_posix()
+            line = text.count("\n", 0, call.start()) + 1
+            found[name] = (folder, links, f"{relative}:{line}")
+    return found
+
+
+def link_problems(root, table):
+    problems = []
+    libraries = layer_libraries(root)
+    for name, (folder, links, where) in sorted(libraries.items()):
+        if folder not in table:
+            problems.append(f"{where}: {name} builds {folder}, which has no line in layers.txt")
+            continue
+        linked = {libraries[link][0] for link in links if link in libraries}
+        if linked != set(table[folder]):
+            problems.append(f"{where}: {name} links {' '.join(sorted(linked)) or 'nothing'} of the "
+                            f"layers, but layers.txt gives {folder} the arrows "
+                            f"{' '.join(sorted(table[folder])) or 'none'}")
+    return problems
+
+
 def main(argv):
     root = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent
     try:
-        problems = check(root)
+        problems = check(root) + link_problems(root, read_table(root / "layers.txt"))
     except (TableError, OSError) as error:
         print(f"check_layers: {error}", file=sys.stderr)
         return 2
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print(f"check_layers: {len(problems)} include(s) against the arrows of layers.txt",
+        print(f"check_layers: {len(problems)} place(s) against the arrows of layers.txt",
               file=sys.stderr)
         return 1
     return 0

@@ -74,6 +74,26 @@ class LayeringCheck(unittest.TestCase):
                 self.assertEqual(code, 2)
                 self.assertIn(message, errors)
 
+    def test_layer_libraries_must_link_the_arrows_of_their_folder(self):
+        listing = ("detective_layer(lib_low low)\n"
+                   "detective_layer(lib_mid mid LINKS lib_low some::outside_library)\n")
+        cases = [
+            ("top/CMakeLists.txt", "detective_layer(lib_top . LINKS lib_mid)\n", 0, ""),
+            ("top/CMakeLists.txt", "detective_layer(lib_top .\n  LINKS lib_mid lib_low)\n", 1,
+             "top/CMakeLists.txt:1: lib_top links low mid of the layers, but layers.txt gives top "
+             "the arrows mid"),
+            ("top/CMakeLists.txt", "detective_layer(lib_top .)\n", 1,
+             "lib_top links nothing of the layers"),
+            ("stray/CMakeLists.txt", "detective_layer(lib_stray .)\n", 1,
+             "lib_stray builds stray, which has no line in layers.txt"),
+        ]
+        for name, text, expected_code, message in cases:
+            with self.subTest(text):
+                code, errors = self.run_on({"layers.txt": TABLE, "CMakeLists.txt": listing,
+                                            name: text})
+                self.assertEqual(code, expected_code, errors)
+                self.assertIn(message, errors)
+
 
 if __name__ == "__main__":
     unittest.main()
