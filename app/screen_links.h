@@ -25,6 +25,12 @@ const FirstSceneEntry* firstScene(int caseNumber);
 // A new scene of the case's first scene, or none when the number is not a case.
 std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber);
 
+// A new scene of the case's second or third scene: where the scene before it leads, and where a
+// third scene's retry goes back to, so no case family includes another family's screens. Any
+// other number is reported on stderr and gets case 1's scene.
+std::unique_ptr<engine::Scene> makeSecondScene(int caseNumber);
+std::unique_ptr<engine::Scene> makeThirdScene(int caseNumber);
+
 // Whether the running screen has paused the game itself (a case scene's pause popup is up).
 bool runningScreenHoldsPause();
 

@@ -7,7 +7,10 @@
 #include <array>
 #include <string>
 
+#include "cases/followup/second_scenes.h"
 #include "cases/search/crime_scenes.h"
+#include "cases/verdict/third_scenes.h"
+#include "kit/case_number.h"
 #include "kit/case_scene.h"
 #include "map/map_view.h"
 #include "platform/engine/context.h"
@@ -44,10 +47,25 @@ constexpr std::array<FirstSceneEntry, 12> kFirstScenes{{
     entry<Crime_Scene_12>(),
 }};
 
+// A row of screens: their factories by case, and their names for `--start NAME`.
 template <class... Screens>
-void addScreens(engine::ScreenRegistry& registry) {
-  (registry.add(std::string(Screens::kSceneName), &Screens::scene), ...);
-}
+struct ScreenRow {
+  static constexpr std::array<std::unique_ptr<engine::Scene> (*)(), sizeof...(Screens)> makers{
+      &Screens::scene...};
+  static void addTo(engine::ScreenRegistry& registry) {
+    (registry.add(std::string(Screens::kSceneName), &Screens::scene), ...);
+  }
+};
+
+using SecondScenes =
+    ScreenRow<Crime_Scene_1_2, Crime_Scene_2_2, Crime_Scene_3_2, Crime_Scene_4_2, Crime_Scene_5_2,
+              Crime_Scene_6_2, Crime_Scene_7_2, Crime_Scene_8_2, Crime_Scene_9_2, Crime_Scene_10_2,
+              Crime_Scene_11_2, Crime_Scene_12_2>;
+using ThirdScenes =
+    ScreenRow<Crime_Scene_1_3, Crime_Scene_2_3, Crime_Scene_3_3, Crime_Scene_4_3, Crime_Scene_5_3,
+              Crime_Scene_6_3, Crime_Scene_7_3, Crime_Scene_8_3, Crime_Scene_9_3, Crime_Scene_10_3,
+              Crime_Scene_11_3, Crime_Scene_12_3>;
+static_assert(SecondScenes::makers.size() == kLastCase && ThirdScenes::makers.size() == kLastCase);
 
 }  // namespace
 
@@ -59,6 +77,14 @@ const FirstSceneEntry* firstScene(int caseNumber) {
 std::unique_ptr<engine::Scene> makeFirstScene(int caseNumber) {
   const FirstSceneEntry* found = firstScene(caseNumber);
   return found ? found->make() : nullptr;
+}
+
+std::unique_ptr<engine::Scene> makeSecondScene(int caseNumber) {
+  return SecondScenes::makers[kit::caseRow("makeSecondScene", caseNumber, 1)]();
+}
+
+std::unique_ptr<engine::Scene> makeThirdScene(int caseNumber) {
+  return ThirdScenes::makers[kit::caseRow("makeThirdScene", caseNumber, 1)]();
 }
 
 bool runningScreenHoldsPause() {
@@ -73,13 +99,9 @@ bool runningScreenHoldsPause() {
 }
 
 void registerGameScreens(engine::ScreenRegistry& registry) {
-  addScreens<HelloWorld, Map_View>(registry);
+  ScreenRow<HelloWorld, Map_View>::addTo(registry);
   for (const FirstSceneEntry& first : kFirstScenes)
     registry.add(std::string(first.name), first.make);
-  addScreens<Crime_Scene_1_2, Crime_Scene_2_2, Crime_Scene_3_2, Crime_Scene_4_2, Crime_Scene_5_2,
-             Crime_Scene_6_2, Crime_Scene_7_2, Crime_Scene_8_2, Crime_Scene_9_2, Crime_Scene_10_2,
-             Crime_Scene_11_2, Crime_Scene_12_2>(registry);
-  addScreens<Crime_Scene_1_3, Crime_Scene_2_3, Crime_Scene_3_3, Crime_Scene_4_3, Crime_Scene_5_3,
-             Crime_Scene_6_3, Crime_Scene_7_3, Crime_Scene_8_3, Crime_Scene_9_3, Crime_Scene_10_3,
-             Crime_Scene_11_3, Crime_Scene_12_3>(registry);
+  SecondScenes::addTo(registry);
+  ThirdScenes::addTo(registry);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 #include "platform/host/design_space.h"
 
 namespace kit {

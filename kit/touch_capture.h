@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/touch.h"
+#include "platform/geometry/geometry.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/design_space.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace kit {
 

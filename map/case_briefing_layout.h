@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 // The case briefing the map lays over itself before a case starts, in design units.
 namespace briefing_layout {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/game_state.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 // Where everything on the case map stands, in design units. Index 0 is case 1.
 namespace map_layout {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "map/map_layout.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 // Which cases the map shows as open, worked out once when the map is made from the progress in
 // the game state. The arrow keeps every bob it was given; the one started last decides where it is

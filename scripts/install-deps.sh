@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the desktop host and the .deb need, if any is
-# missing.
+# Installs the Debian packages the build, the tests (python3 runs the layering check), the desktop
+# host and the .deb need, if any is missing.
 set -euo pipefail
 
 packages=(
@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  dpkg-dev file desktop-file-utils
+  dpkg-dev file desktop-file-utils python3
   clang
 )
 

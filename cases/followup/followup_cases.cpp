@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cases/followup/followup_table.h"
-#include "cases/search/case_number.h"
+#include "kit/case_number.h"
 
 namespace followup {
 namespace {
@@ -176,7 +176,7 @@ constexpr std::array<FollowupCase, kLastCase> kCases{{
 }  // namespace
 
 const FollowupCase& followupCase(int caseNumber) {
-  return kCases[search::caseRow("followupCase", caseNumber, 10)];
+  return kCases[kit::caseRow("followupCase", caseNumber, 10)];
 }
 
 }  // namespace followup

@@ -4,7 +4,7 @@
 // the officer talk; Case_Play builds the search inside the same layer and the first scenes' judge,
 // chain model and evidence popup play it; the popup's active item leads to the third scene (case 9
 // by way of the investigation screen). The twelve Crime_Scene_N_2 classes only bind a case number
-// and their third scene (cases/followup/second_scenes.h).
+// and the link to their third scene (cases/followup/second_scenes.h).
 
 #include "cases/followup/followup_table.h"
 #include "cases/search/search_scene.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cases/search/case_number.h"
+#include "kit/case_number.h"
 
 namespace followup {
 namespace {
@@ -32,7 +32,7 @@ const search::SearchTable& followupSearchTable(int caseNumber) {
     }
     return tables;
   }();
-  return kTables[search::caseRow("followupSearchTable", caseNumber, 10)];
+  return kTables[kit::caseRow("followupSearchTable", caseNumber, 10)];
 }
 
 }  // namespace followup

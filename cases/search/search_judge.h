@@ -12,7 +12,7 @@
 #include "cases/search/chain_model.h"
 #include "cases/search/search_table.h"
 #include "kit/design_space.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 class Node;

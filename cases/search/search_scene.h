@@ -3,7 +3,7 @@
 // The first scene of every case, written once: the creation step lays the case's table out, the
 // touch judge plays the search along the case's chains, the evidence popup and the investigation
 // screen end it, and the Next button leads to the case's second scene. The twelve Crime_Scene_N
-// classes only bind a case number and their second scene (cases/search/crime_scenes.h).
+// classes only bind a case number and the link to their second scene (cases/search/crime_scenes.h).
 
 #include <memory>
 #include <span>

@@ -6,8 +6,8 @@
 
 #include "app/ad_hook.h"
 #include "app/game_state.h"
+#include "app/screen_links.h"
 #include "app/settings_keys.h"
-#include "cases/verdict/retry_scenes.h"
 #include "cases/verdict/verdict_scene.h"
 #include "kit/sounds.h"
 #include "kit/touch_capture.h"
@@ -54,7 +54,7 @@ void VerdictScene::touchesEnded(const engine::TouchSet& touches) {
 
 std::unique_ptr<engine::Scene> VerdictScene::makeRetryScene() const {
   if (table_.retry == verdict::Retry::SameScene) return makeSameScene();
-  return verdict::makeSecondScene(table_.caseNumber);
+  return makeSecondScene(table_.caseNumber);
 }
 
 void VerdictScene::retry() {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/assets/picture_limits.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

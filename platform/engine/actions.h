@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/time.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

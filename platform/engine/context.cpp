@@ -17,6 +17,7 @@ Context* current = nullptr;
 Context::Context(ContextConfig config)
     : logger_(std::move(config.logSink)), openURL_(std::move(config.openURL)), previous_(current) {
   current = this;
+  setCurrentLogger(&logger_);
   assets_ = std::make_unique<AssetCatalog>(std::move(config.assetRoot), logger_);
   textures_ = std::make_unique<TextureCache>(*assets_);
   audio_ = config.audioDevice ? std::make_unique<AudioEngine>(std::move(config.audioDevice))
@@ -45,6 +46,7 @@ Context::~Context() {
       }
     }
   }
+  setCurrentLogger(current ? &current->logger() : nullptr);
 }
 
 void Context::openURL(const std::string& url) {

@@ -8,9 +8,9 @@
 #include "platform/assets/asset_catalog.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/engine/director.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/host_services.h"
 #include "platform/engine/texture_cache.h"
-#include "platform/host/application.h"
+#include "platform/geometry/geometry.h"
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/engine/canvas.h"
-#include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/stepped_list.h"
 #include "platform/engine/time.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

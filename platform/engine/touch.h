@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/touch.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

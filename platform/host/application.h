@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 
 class ScreenRegistry;
@@ -17,14 +15,6 @@ class Application {
   // Screens a host may start by name instead of the title (tests and QA); none by default. A host
   // may ask this of an object it never starts, to check a name before it opens a window.
   virtual void registerScreens(ScreenRegistry& /*registry*/) {}
-};
-
-// What the host offers the game besides the engine.
-class HostServices {
- public:
-  virtual ~HostServices() = default;
-  // The ad hook and the "more" link. What the host does with the string is its own business.
-  virtual void openURL(const std::string& url) = 0;
 };
 
 }  // namespace engine

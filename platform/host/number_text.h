@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/time.h"
+#include "platform/geometry/geometry.h"
 // Scripts speak design units, and `dump` prints the scene dump.
 #include "platform/host/design_space.h"
 #include "platform/host/scene_dump.h"

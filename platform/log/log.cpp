@@ -2,13 +2,14 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-
-#include "platform/engine/context.h"
 
 namespace engine {
 
 namespace {
+
+const Logger* currentLogger = nullptr;
 
 // The printf-style text of one call, made into exactly one line.
 std::string formatLine(const char* format, std::va_list args) {
@@ -48,7 +49,15 @@ void log(const char* format, ...) {
   va_start(args, format);
   const std::string line = formatLine(format, args);
   va_end(args);
-  context().logger().write(line);
+  if (!currentLogger) {
+    std::fputs("engine::log(): no logger is current (make an engine::Context first)\n", stderr);
+    std::abort();
+  }
+  currentLogger->write(line);
+}
+
+void setCurrentLogger(const Logger* logger) {
+  currentLogger = logger;
 }
 
 }  // namespace engine

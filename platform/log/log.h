@@ -20,7 +20,12 @@ class Logger {
   LogSink sink_;
 };
 
-// Writes to the current context's logger.
+// Writes to the current logger. Calling it with none is a programming error and aborts with a clear
+// message.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The logger log() writes to, or none. The current engine context registers its own logger here,
+// so the log never has to reach up to the engine to find it.
+void setCurrentLogger(const Logger* logger);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 #include "platform/sdl/input_event.h"
 
 namespace engine {

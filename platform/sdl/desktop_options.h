@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace engine::sdl {
 

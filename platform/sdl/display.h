@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace engine::sdl {

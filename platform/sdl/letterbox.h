@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 // Kept free of SDL so that the mapping can be tested on its own.
 namespace engine::sdl {

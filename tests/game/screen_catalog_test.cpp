@@ -6,6 +6,7 @@
 
 #include "app/screen_links.h"
 #include "platform/host/screen_registry.h"
+#include "tests/game_support/scene_names.h"
 #include "tests/harness/game_test.h"
 
 namespace {
@@ -31,6 +32,26 @@ TEST_F(ScreenCatalog, EveryScreenIsRegisteredUnderItsClassNameAndMakesThatScene)
     ASSERT_NE(made, nullptr) << name;
     EXPECT_EQ(made->name(), name);
     EXPECT_EQ(made->children().size(), 1u) << name << " has no screen layer";
+  }
+}
+
+// The links one case scene leads to the next by (and a third scene's retry back to the second).
+TEST_F(ScreenCatalog, TheSceneLinksMakeTheCasesSecondAndThirdScenes) {
+  ctx();
+  for (int n = 1; n <= 12; ++n) {
+    EXPECT_EQ(makeSecondScene(n)->name(), game_support::secondSceneName(n));
+    EXPECT_EQ(makeThirdScene(n)->name(), game_support::thirdSceneName(n));
+  }
+  for (int notACase : {0, 13}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(makeSecondScene(notACase)->name(), "Crime_Scene_1_2");
+    EXPECT_EQ(makeThirdScene(notACase)->name(), "Crime_Scene_1_3");
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* link : {"makeSecondScene", "makeThirdScene"}) {
+      const std::string line =
+          std::string(link) + ": no case " + std::to_string(notACase) + ", using case 1";
+      EXPECT_NE(said.find(line), std::string::npos) << said;
+    }
   }
 }
 

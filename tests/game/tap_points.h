@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
+#include "platform/geometry/geometry.h"
 
 namespace game_test {
 

@@ -14,6 +14,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/sprite.h"
+#include "platform/host/application.h"
 
 namespace engine {
 class FrameClock;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace harness {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "generator/rgba_image.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 // Reading the desktop game's screenshots: which placeholder colour is where.
 namespace desktop_test {

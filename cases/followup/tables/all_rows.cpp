@@ -2,7 +2,7 @@
 // tables/case_N_2.cpp.
 
 #include "cases/followup/followup_table.h"
-#include "cases/search/case_number.h"
+#include "kit/case_number.h"
 
 namespace followup {
 
@@ -25,7 +25,7 @@ const FollowupRows& followupRows(int caseNumber) {
       &kFollowupRows5, &kFollowupRows6,  &kFollowupRows7,  &kFollowupRows8,
       &kFollowupRows9, &kFollowupRows10, &kFollowupRows11, &kFollowupRows12,
   };
-  return *kRows[search::caseRow("followupRows", caseNumber, 10)];
+  return *kRows[kit::caseRow("followupRows", caseNumber, 10)];
 }
 
 }  // namespace followup

@@ -2,8 +2,8 @@
 //   extern const SearchTable kSearchCaseN;
 //   const SearchTable kSearchCaseN{.caseNumber = N, ...};
 
-#include "cases/search/case_number.h"
 #include "cases/search/search_table.h"
+#include "kit/case_number.h"
 
 namespace search {
 
@@ -25,7 +25,7 @@ const SearchTable& searchTable(int caseNumber) {
       &kSearchCase1, &kSearchCase2, &kSearchCase3, &kSearchCase4,  &kSearchCase5,  &kSearchCase6,
       &kSearchCase7, &kSearchCase8, &kSearchCase9, &kSearchCase10, &kSearchCase11, &kSearchCase12,
   };
-  return *kTables[caseRow("searchTable", caseNumber, 7)];
+  return *kTables[kit::caseRow("searchTable", caseNumber, 7)];
 }
 
 }  // namespace search

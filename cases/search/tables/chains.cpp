@@ -1,8 +1,8 @@
 // The five chain slots of every first scene, slot 1 (left) to 5 (right). Slot order is the order
 // in which the judge tests the blocks and in which a hint looks for the next unfound object.
 
-#include "cases/search/case_number.h"
 #include "cases/search/search_table.h"
+#include "kit/case_number.h"
 
 namespace search {
 namespace {
@@ -124,7 +124,7 @@ constexpr std::array<ChainTable, kLastCase> kChains{{
 }  // namespace
 
 const ChainTable& searchChains(int caseNumber) {
-  return kChains[caseRow("searchChains", caseNumber, 7)];
+  return kChains[kit::caseRow("searchChains", caseNumber, 7)];
 }
 
 }  // namespace search

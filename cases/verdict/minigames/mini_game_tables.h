@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "kit/design_space.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace verdict {
 

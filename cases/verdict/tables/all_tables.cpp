@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "cases/search/case_number.h"
 #include "cases/verdict/verdict_table.h"
+#include "kit/case_number.h"
 
 namespace verdict {
 
@@ -28,7 +28,7 @@ const VerdictTable& verdictTable(int caseNumber) {
       &kVerdictCase9, &kVerdictCase10, &kVerdictCase11, &kVerdictCase12,
   };
   static_assert(std::size(kTables) == kLastCase);
-  return *kTables[search::caseRow("verdictTable", caseNumber, 7)];
+  return *kTables[kit::caseRow("verdictTable", caseNumber, 7)];
 }
 
 }  // namespace verdict

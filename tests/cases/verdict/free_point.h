@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cases/verdict/verdict_scene.h"
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace verdict_test {
 

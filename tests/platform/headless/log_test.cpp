@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/engine/context.h"
 
 namespace {
@@ -55,6 +59,32 @@ TEST(Logger, TheFreeLogWritesToTheCurrentContext) {
   engine::log("first again");
   EXPECT_EQ(outer, (std::vector<std::string>{"first 1", "first again"}));
   EXPECT_EQ(inner, std::vector<std::string>{"second 2"});
+}
+
+// The context registers its logger with the log; one that ends while not current must not leave
+// the log writing to it.
+TEST(Logger, TheFreeLogFollowsContextsThatEndOutOfOrder) {
+  std::vector<std::string> outer;
+  std::vector<std::string> inner;
+  const auto recordInto = [](std::vector<std::string>& lines) {
+    engine::ContextConfig config;
+    config.logSink = [&lines](std::string_view line) { lines.emplace_back(line); };
+    return config;
+  };
+  engine::Context first(recordInto(outer));
+  auto middle = std::make_unique<engine::Context>(engine::ContextConfig{});
+  auto last = std::make_unique<engine::Context>(recordInto(inner));
+  middle.reset();
+  engine::log("to the last");
+  last.reset();
+  engine::log("to the first");
+  EXPECT_EQ(inner, std::vector<std::string>{"to the last"});
+  EXPECT_EQ(outer, std::vector<std::string>{"to the first"});
+}
+
+TEST(LoggerDeathTest, TheFreeLogWithNoContextAbortsWithAClearMessage) {
+  ASSERT_FALSE(engine::hasContext());
+  EXPECT_DEATH(engine::log("lost"), "no logger is current");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "cases/search/case_number.h"
+#include "kit/case_number.h"
 
 #include <cstdio>
 
-namespace search {
+namespace kit {
 
 std::size_t caseRow(const char* lookup, int caseNumber, int fallbackCase) {
   if (caseNumber < 1 || caseNumber > kLastCase) {
@@ -12,4 +12,4 @@ std::size_t caseRow(const char* lookup, int caseNumber, int fallbackCase) {
   return static_cast<std::size_t>(caseNumber - 1);
 }
 
-}  // namespace search
+}  // namespace kit

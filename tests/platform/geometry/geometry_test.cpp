@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/geometry.h"
+#include "platform/geometry/geometry.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "app/game_state.h"
 
-namespace search {
+namespace kit {
 
 // The 0-based row of case 1..12. Any other number is reported on stderr in the name of `lookup`
 // and replaced by `fallbackCase`, so a bad number still gets a working scene.
 std::size_t caseRow(const char* lookup, int caseNumber, int fallbackCase);
 
-}  // namespace search
+}  // namespace kit
