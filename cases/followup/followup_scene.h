@@ -7,7 +7,7 @@
 // and the link to their third scene (cases/followup/second_scenes.h).
 
 #include "cases/followup/followup_table.h"
-#include "cases/search/search_scene.h"
+#include "cases/object_search/search_scene.h"
 #include "kit/once.h"
 
 class FollowupScene : public SearchScene {

@@ -4,7 +4,7 @@
 // table format, so both families run the same judge, chain model, popup and investigation.
 
 #include "cases/followup/followup_table.h"
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace followup {
 

@@ -22,7 +22,7 @@
 #include <span>
 #include <string_view>
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace followup {
 

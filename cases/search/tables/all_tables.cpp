@@ -2,7 +2,7 @@
 //   extern const SearchTable kSearchCaseN;
 //   const SearchTable kSearchCaseN{.caseNumber = N, ...};
 
-#include "cases/search/search_table.h"
+#include "cases/search/first_scene_tables.h"
 #include "kit/case_number.h"
 
 namespace search {

@@ -1,7 +1,7 @@
 // Case 1: every picture is named, the overlay draws over the objects, and the search ends a
 // second after the tenth find.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

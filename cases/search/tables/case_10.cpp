@@ -1,6 +1,6 @@
 // Case 10: the objects sit above the overlay's z, so the overlay never covers them.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

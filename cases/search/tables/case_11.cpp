@@ -1,6 +1,6 @@
 // Case 11: icons above the object box, which moves to z 3, and a lower bottom bar.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

@@ -1,6 +1,6 @@
 // Case 12: the layout of case 11 with its own pictures.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

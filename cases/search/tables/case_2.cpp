@@ -1,6 +1,6 @@
 // Case 2: named pictures and no shutter; the crime picture shows at once.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

@@ -1,6 +1,6 @@
 // Case 3: no shutter, and the objects live in a plain child layer at the origin.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

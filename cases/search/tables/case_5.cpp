@@ -1,6 +1,6 @@
 // Case 5: touch moved drags "Real_Obj_5_11.png" to the finger.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

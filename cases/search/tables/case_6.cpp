@@ -1,6 +1,6 @@
 // Case 6: the HUD bars are built before the objects, so the objects draw over them.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

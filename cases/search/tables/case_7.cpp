@@ -1,6 +1,6 @@
 // Case 7, the reference first scene.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

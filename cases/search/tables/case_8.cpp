@@ -1,6 +1,6 @@
 // Case 8's first scene.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

@@ -1,6 +1,6 @@
 // Case 9's first scene; its overlay is the picture of case 10.
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 
 namespace search {
 namespace {

@@ -1,7 +1,7 @@
 // The five chain slots of every first scene, slot 1 (left) to 5 (right). Slot order is the order
 // in which the judge tests the blocks and in which a hint looks for the next unfound object.
 
-#include "cases/search/search_table.h"
+#include "cases/search/first_scene_tables.h"
 #include "kit/case_number.h"
 
 namespace search {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cases/search/search_judge.h"
+#include "cases/object_search/search_judge.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cases/search/search_scene.h"
+#include "cases/object_search/search_scene.h"
 
 namespace search_test {
 

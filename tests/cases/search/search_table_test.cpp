@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "cases/search/search_table.h"
+#include "cases/search/first_scene_tables.h"
 #include "tests/cases/search/table_test_support.h"
 #include "tests/harness/game_test.h"
 

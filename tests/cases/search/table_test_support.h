@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cases/search/search_table.h"
+#include "cases/object_search/search_table.h"
 #include "tests/game_support/case_instance_name.h"
 
 namespace search_test {

@@ -1,4 +1,4 @@
-#include "cases/search/investigation_screen.h"
+#include "cases/object_search/investigation_screen.h"
 
 #include "kit/design_sprite.h"
 #include "platform/engine/actions.h"

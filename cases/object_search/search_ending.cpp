@@ -2,7 +2,7 @@
 // way on to the next scene.
 
 #include "app/ad_hook.h"
-#include "cases/search/search_scene.h"
+#include "cases/object_search/search_scene.h"
 #include "kit/sounds.h"
 #include "platform/engine/context.h"
 #include "platform/log/log.h"

@@ -1,7 +1,7 @@
 // Creation and touches of a search; the evidence popup and what follows it are in
 // search_ending.cpp.
 
-#include "cases/search/search_scene.h"
+#include "cases/object_search/search_scene.h"
 
 #include "app/game_state.h"
 #include "kit/design_sprite.h"
@@ -39,9 +39,6 @@ int* sharedRightCount(const search::SearchTable& table) {
 }
 
 }  // namespace
-
-SearchScene::SearchScene(int caseNumber, SceneMaker secondScene)
-    : SearchScene(search::searchTable(caseNumber), search::searchChains(caseNumber), secondScene) {}
 
 SearchScene::SearchScene(const search::SearchTable& table, const search::ChainTable& chains,
                          SceneMaker nextScene)

@@ -1,4 +1,4 @@
-#include "cases/search/search_judge.h"
+#include "cases/object_search/search_judge.h"
 
 #include "platform/engine/actions.h"
 #include "platform/engine/node.h"

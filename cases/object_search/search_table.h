@@ -1,15 +1,10 @@
 #pragma once
 
-// Data of one case's first scene. The search family class builds and judges every first scene from
-// one of these; nothing that differs between cases lives in code. Tables are plain aggregates
-// filled with designated initializers, so a case only writes the fields where it differs from the
-// defaults below.
-//
-// Ownership of the table files:
-//   tables/case_N.cpp      the layout of case N: `extern const SearchTable kSearchCaseN`
-//   tables/chains.cpp      the five chain slots of every case (`searchChains`)
-//   tables/all_tables.cpp  `searchTable(n)`, which maps 1..12 onto kSearchCase1..12
-// The second scenes reuse Row, StartState and ChainSlot for their own tables.
+// Data of one hidden-object search. SearchScene builds and judges every search from one of these;
+// nothing that differs between cases lives in code. Tables are plain aggregates filled with
+// designated initializers, so a case only writes the fields where it differs from the defaults
+// below. The first scenes' tables live in cases/search (first_scene_tables.h), the second scenes'
+// in cases/followup; both reuse Row, StartState and ChainSlot.
 
 #include <array>
 #include <span>
@@ -128,11 +123,5 @@ struct SearchTable {
   std::span<const Row> objects{};
   std::span<const Row> icons{};
 };
-
-// The table of case 1..12; any other number gets a clear message and case 7's table.
-const SearchTable& searchTable(int caseNumber);
-
-// The chain slots of case 1..12; any other number gets a clear message and case 7's chains.
-const ChainTable& searchChains(int caseNumber);
 
 }  // namespace search

@@ -1,4 +1,4 @@
-#include "cases/search/chain_model.h"
+#include "cases/object_search/chain_model.h"
 
 #include <algorithm>
 

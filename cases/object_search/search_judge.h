@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "cases/search/chain_model.h"
-#include "cases/search/search_table.h"
+#include "cases/object_search/chain_model.h"
+#include "cases/object_search/search_table.h"
 #include "kit/design_space.h"
 #include "platform/geometry/geometry.h"
 

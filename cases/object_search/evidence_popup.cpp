@@ -1,4 +1,4 @@
-#include "cases/search/evidence_popup.h"
+#include "cases/object_search/evidence_popup.h"
 
 #include "kit/design_sprite.h"
 #include "kit/node_list.h"

@@ -1,20 +1,20 @@
 #pragma once
 
-// The first scene of every case, written once: the creation step lays the case's table out, the
-// touch judge plays the search along the case's chains, the evidence popup and the investigation
-// screen end it, and the Next button leads to the case's second scene. The twelve Crime_Scene_N
-// classes only bind a case number and the link to their second scene (cases/search/crime_scenes.h).
+// The hidden-object search, written once for the first and the second scenes: the creation step
+// lays the table out, the touch judge plays the search along the table's chains, the evidence popup
+// and the investigation screen end it, and the Next button leads on to the next scene. Each family
+// brings its own tables (cases/search for the first scenes, cases/followup for the second).
 
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "cases/search/chain_model.h"
-#include "cases/search/evidence_popup.h"
-#include "cases/search/investigation_screen.h"
-#include "cases/search/search_judge.h"
-#include "cases/search/search_table.h"
+#include "cases/object_search/chain_model.h"
+#include "cases/object_search/evidence_popup.h"
+#include "cases/object_search/investigation_screen.h"
+#include "cases/object_search/search_judge.h"
+#include "cases/object_search/search_table.h"
 #include "kit/case_scene.h"
 #include "kit/once.h"
 
@@ -22,9 +22,8 @@ class SearchScene : public Case_Scene, private search::JudgeHooks {
  public:
   using SceneMaker = std::unique_ptr<engine::Scene> (*)();
 
-  SearchScene(int caseNumber, SceneMaker secondScene);
-  // A search built from any pair of tables (the second scenes bring their own); `nextScene` is
-  // where the way out of the evidence popup leads.
+  // A search built from a pair of tables (the first and second scenes each bring their own);
+  // `nextScene` is where the way out of the evidence popup leads.
   SearchScene(const search::SearchTable& table, const search::ChainTable& chains,
               SceneMaker nextScene);
 
