@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/slot_pool.h"
@@ -39,10 +40,10 @@ class OwnerIndex {
 
 // The items a frame steps (timers, running actions), in the order they were added. A step may add
 // and remove items, its own included: removal only marks the item dead, so the loop never loses
-// its place, and a dead item is skipped from then on. Items added during a step wait for the next
-// one. Items live in a SlotPool, so a reference to one stays good while its step adds more, and
-// the list itself only orders pointers. `Item` has a `bool dead` member that starts false and an
-// `Item* nextOfOwner` that starts null.
+// its place, and a dead item is skipped from then on (and kept whole until the step ends). Items
+// added during a step wait for the next one. Items live in a SlotPool, so a reference to one stays
+// good while its step adds more, and the list itself only orders pointers. `Item` has a `bool dead`
+// member that starts false and an `Item* nextOfOwner` that starts null.
 //
 // Each item has an owner (a node) that keeps an OwnerIndex and hands it in with every add and
 // remove; so one owner's items are found and removed without a look at anyone else's.
@@ -79,8 +80,13 @@ class SteppedList {
 
   // Removes every item of one owner, in time proportional to that owner's items.
   void removeAll(Index& index) {
-    for (Item* item = index.first_; item; item = item->nextOfOwner) kill(*item);
+    Item* item = index.first_;
     index.first_ = nullptr;
+    while (item) {
+      Item* next = item->nextOfOwner;
+      kill(*item);
+      item = next;
+    }
     dropSomeUnlessStepping();
   }
 
@@ -124,6 +130,15 @@ class SteppedList {
     item.dead = true;
     --live_;
     ++dead_;
+    if (!stepping_) letGo(item);
+  }
+
+  // Outside a step nothing is still reading a removed item, so what it holds (a running action)
+  // goes now, while its owner is likely still in the cache; only the emptied slot waits for the
+  // next drop. The old contents go last, once the slot is settled.
+  static void letGo(Item& item) {
+    [[maybe_unused]] const Item gone = std::exchange(item, Item{});
+    item.dead = true;
   }
 
   // Outside a step the dead are dropped once they outnumber the living, so a long run of removals
