@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/engine/slot_pool.h"
 
 namespace engine {
 
@@ -37,10 +40,10 @@ class OwnerIndex {
 
 // The items a frame steps (timers, running actions), in the order they were added. A step may add
 // and remove items, its own included: removal only marks the item dead, so the loop never loses
-// its place, and a dead item is skipped from then on. Items added during a step wait for the next
-// one. Each item lives behind its own pointer, so a reference to it stays good while its step adds
-// more. `Item` has a `bool dead` member that starts false and an `Item* nextOfOwner` that starts
-// null.
+// its place, and a dead item is skipped from then on (and kept whole until the step ends). Items
+// added during a step wait for the next one. Items live in a SlotPool, so a reference to one stays
+// good while its step adds more, and the list itself only orders pointers. `Item` has a `bool dead`
+// member that starts false and an `Item* nextOfOwner` that starts null.
 //
 // Each item has an owner (a node) that keeps an OwnerIndex and hands it in with every add and
 // remove; so one owner's items are found and removed without a look at anyone else's.
@@ -49,10 +52,16 @@ class SteppedList {
  public:
   using Index = OwnerIndex<Item>;
 
+  SteppedList() = default;
+  SteppedList(const SteppedList&) = delete;
+  SteppedList& operator=(const SteppedList&) = delete;
+  ~SteppedList() {
+    for (Item* item : items_) pool_.release(*item);
+  }
+
   Item& add(Item item, Index& index) {
-    auto owned = std::make_unique<Item>(std::move(item));
-    Item& added = *owned;
-    items_.push_back(std::move(owned));
+    Item& added = pool_.make(std::move(item));
+    items_.push_back(&added);
     Item** link = &index.first_;
     while (*link) link = &(*link)->nextOfOwner;
     *link = &added;
@@ -71,16 +80,21 @@ class SteppedList {
 
   // Removes every item of one owner, in time proportional to that owner's items.
   void removeAll(Index& index) {
-    for (Item* item = index.first_; item; item = item->nextOfOwner) kill(*item);
+    Item* item = index.first_;
     index.first_ = nullptr;
+    while (item) {
+      Item* next = item->nextOfOwner;
+      kill(*item);
+      item = next;
+    }
     dropSomeUnlessStepping();
   }
 
   // The first live item picked, or null.
   template <class Pick>
   Item* find(Pick pick) const {
-    for (const auto& item : items_) {
-      if (!item->dead && pick(*item)) return item.get();
+    for (Item* item : items_) {
+      if (!item->dead && pick(static_cast<const Item&>(*item))) return item;
     }
     return nullptr;
   }
@@ -88,8 +102,8 @@ class SteppedList {
   // Every live item in order.
   template <class Visit>
   void forEach(Visit visit) const {
-    for (const auto& item : items_) {
-      if (!item->dead) visit(static_cast<const Item&>(*item));
+    for (const Item* item : items_) {
+      if (!item->dead) visit(*item);
     }
   }
 
@@ -116,6 +130,15 @@ class SteppedList {
     item.dead = true;
     --live_;
     ++dead_;
+    if (!stepping_) letGo(item);
+  }
+
+  // Outside a step nothing is still reading a removed item, so what it holds (a running action)
+  // goes now, while its owner is likely still in the cache; only the emptied slot waits for the
+  // next drop. The old contents go last, once the slot is settled.
+  static void letGo(Item& item) {
+    [[maybe_unused]] const Item gone = std::exchange(item, Item{});
+    item.dead = true;
   }
 
   // Outside a step the dead are dropped once they outnumber the living, so a long run of removals
@@ -125,11 +148,16 @@ class SteppedList {
   }
 
   void dropDead() {
-    std::erase_if(items_, [](const std::unique_ptr<Item>& item) { return item->dead; });
+    std::erase_if(items_, [this](Item* item) {
+      if (!item->dead) return false;
+      pool_.release(*item);
+      return true;
+    });
     dead_ = 0;
   }
 
-  std::vector<std::unique_ptr<Item>> items_;
+  SlotPool<Item> pool_;
+  std::vector<Item*> items_;  // in the pool
   std::size_t live_ = 0;
   std::size_t dead_ = 0;
   bool stepping_ = false;

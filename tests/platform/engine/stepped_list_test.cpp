@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@ namespace {
 
 struct Item {
   std::string name;
+  std::shared_ptr<int> held{};  // counts who still holds it
   bool dead = false;
   Item* nextOfOwner = nullptr;
 };
@@ -92,6 +94,25 @@ TEST_F(SteppedListTest, RemovingOutsideAStepDropsAtOnce) {
   list_.remove(a, mine_);
   EXPECT_EQ(list_.size(), 1u);
   EXPECT_EQ(stepNames([](Item&) {}), "b");
+}
+
+TEST_F(SteppedListTest, ARemovedItemLetsGoOfWhatItHoldsAtOnceOutsideAStepAndAfterOneInside) {
+  const auto held = std::make_shared<int>(0);
+  Index other;
+  list_.add({"a", held}, mine_);
+  list_.add({"b", held}, other);
+  list_.add({"c", held}, other);
+  Item& d = list_.add({"d", held}, mine_);
+  list_.removeAll(other);
+  EXPECT_EQ(held.use_count(), 3);
+  EXPECT_EQ(liveNames(), "ad");
+  list_.step([&](Item& item) {
+    if (item.name != "a") return;
+    list_.remove(d, mine_);
+    EXPECT_EQ(held.use_count(), 3);
+  });
+  EXPECT_EQ(held.use_count(), 2);
+  EXPECT_EQ(liveNames(), "a");
 }
 
 TEST_F(SteppedListTest, OneOwnersItemsAreRemovedWithoutTouchingTheOthers) {
