@@ -2,6 +2,7 @@
 
 #include "platform/files/whole_file.h"
 #include "platform/log/log.h"
+#include "platform/log/visible_text.h"
 #include "platform/store/store_file.h"
 #include "platform/store/store_path.h"
 
@@ -35,13 +36,13 @@ void SettingsStore::load() {
   std::string moveError;
   setAside_ = moveAside(target_, &moveError);
   if (setAside_) {
-    log_.printf(
-        "settings: \"%s\" could not be used (%s); moved to \"%s\", starting with no settings",
-        file_.c_str(), reason.c_str(), setAside_->c_str());
+    log_.printf("settings: %s could not be used (%s); moved to %s, starting with no settings",
+                quotedText(file_.string()).c_str(), reason.c_str(),
+                quotedText(setAside_->string()).c_str());
   } else {
     log_.printf(
-        "settings: \"%s\" could not be used (%s) nor moved aside (%s); starting with no settings",
-        file_.c_str(), reason.c_str(), moveError.c_str());
+        "settings: %s could not be used (%s) nor moved aside (%s); starting with no settings",
+        quotedText(file_.string()).c_str(), reason.c_str(), moveError.c_str());
   }
 }
 
@@ -50,7 +51,8 @@ void SettingsStore::removeLeftoverTemporaryFile() {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec))) return;
   if (std::filesystem::remove(temp, ec)) {
-    log_.printf("settings: removed \"%s\", left by a write that was cut short", temp.c_str());
+    log_.printf("settings: removed %s, left by a write that was cut short",
+                quotedText(temp.string()).c_str());
   }
 }
 
@@ -58,8 +60,8 @@ bool SettingsStore::readsOdd(const std::string& key) const {
   const auto found = document_.odd.find(key);
   if (found == document_.odd.end()) return false;
   if (oddReported_.insert(key).second) {
-    log_.printf("settings: \"%s\" holds %s, which the game does not read; it reads as absent",
-                key.c_str(), found->second.kind.c_str());
+    log_.printf("settings: %s holds %s, which the game does not read; it reads as absent",
+                quotedText(key).c_str(), found->second.kind.c_str());
   }
   return true;
 }
@@ -117,8 +119,8 @@ bool SettingsStore::writeFile() {
   }
   std::string reason;
   if (!replaceFileAtomically(target_, serialiseSettings(document_), &reason)) {
-    log_.printf("settings: could not write \"%s\" (%s); the previous file is kept", file_.c_str(),
-                reason.c_str());
+    log_.printf("settings: could not write %s (%s); the previous file is kept",
+                quotedText(file_.string()).c_str(), reason.c_str());
     return false;
   }
   dirty_ = false;

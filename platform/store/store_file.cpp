@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/log/visible_text.h"
 #include "platform/store/store_path.h"
 
 namespace engine {
@@ -112,11 +113,11 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
     FileDescriptor out(
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!out.valid()) {
-      *reason = systemError("cannot create \"" + temp.string() + "\"");
+      *reason = systemError("cannot create " + quotedText(temp.string()));
       return false;
     }
     if (!writeAll(out.get(), contents) || ::fsync(out.get()) != 0 || !out.close()) {
-      *reason = systemError("cannot write \"" + temp.string() + "\"");
+      *reason = systemError("cannot write " + quotedText(temp.string()));
       ::unlink(temp.c_str());
       return false;
     }

@@ -242,6 +242,20 @@ TEST_F(SettingsStoreTest, OddValuesAreKeptReadAsAbsentAndWrittenBackUntilTheGame
   }
 }
 
+TEST_F(SettingsStoreTest, LogLinesShowControlCharactersOfKeysAndPathsEscaped) {
+  // Keys come from the file and paths from the command line: neither may drive the terminal.
+  file_ = folder_.path() / "set\x1b[2Jtings.json";
+  writeFile(file_, "{\"version\":1,\"values\":{\"odd\\u001b[31mkey\":1.5}}");
+  auto store = open();
+  EXPECT_FALSE(store->getBool("odd\x1b[31mkey"));
+  writeFile(file_, "not json");
+  open();
+  ASSERT_EQ(log_.size(), 2u);
+  EXPECT_NE(log_[0].find("\"odd\\x1b[31mkey\""), std::string::npos) << log_[0];
+  EXPECT_NE(log_[1].find("set\\x1b[2Jtings.json"), std::string::npos) << log_[1];
+  for (const std::string& line : log_) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+}
+
 TEST_F(SettingsStoreTest, ANonRegularFileIsNeverMovedNorReplaced) {
   // Each setup puts something at the settings path and returns what must survive untouched.
   struct Case {
