@@ -17,6 +17,7 @@
 #include "kit/shutter.h"
 #include "kit/sound_toggle.h"
 #include "kit/wrong_panel.h"
+#include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/particles.h"
@@ -154,4 +155,7 @@ class Case_Scene : public kit::ScreenLayer {
   unsigned sceneMusicId_ = 0;
   std::vector<engine::ParticleSystem*> hintParticles_;
   bool pausePopupUp_ = false;
+
+  // What every popup button does first: the popup no longer holds the engine, which runs again.
+  engine::Director& leavePause();
 };

@@ -23,6 +23,13 @@ void Case_Scene::runPauseStep() {
   setTouchEnabled(false);
 }
 
+engine::Director& Case_Scene::leavePause() {
+  pausePopupUp_ = false;
+  engine::Director& director = engine::context().director();
+  director.resume();
+  return director;
+}
+
 void Case_Scene::buildPausePopup(const PausePopupZ& z) {
   pausePopup.build(*this, designSpace(), z,
                    {[this](engine::MenuItem* s) { clickedResumePopup(s); },
@@ -33,8 +40,7 @@ void Case_Scene::buildPausePopup(const PausePopupZ& z) {
 void Case_Scene::clickedResumePopup(engine::MenuItem* /*sender*/) {
   engine::log("clicked Resume popup");
   if (config_.clicks.resume) kit::playClick();
-  pausePopupUp_ = false;
-  engine::context().director().resume();
+  leavePause();
   pausePopup.shrink();
   setTouchEnabled(true);
 }
@@ -43,16 +49,11 @@ void Case_Scene::restartgame(engine::MenuItem* /*sender*/) {
   if (config_.clicks.restart) kit::playClick();
   engine::log("game is restart");
   // Resumed first so that the cross-fade runs.
-  pausePopupUp_ = false;
-  engine::Director& director = engine::context().director();
-  director.resume();
-  director.replaceSceneWithFade(makeSameScene(), kRestartFadeSeconds);
+  leavePause().replaceSceneWithFade(makeSameScene(), kRestartFadeSeconds);
 }
 
 void Case_Scene::clickedHomePopup(engine::MenuItem* /*sender*/) {
-  pausePopupUp_ = false;
-  engine::Director& director = engine::context().director();
-  director.resume();
+  engine::Director& director = leavePause();
   if (config_.clicks.home) kit::playClick();
   engine::log("home pop up clicked");
   pausePopup.pulseHome(meanScale());
