@@ -1,20 +1,19 @@
 #include "app/game_state.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <vector>
+
+#include "platform/engine/live_scopes.h"
 
 namespace app {
 
 namespace {
 
-// The live scopes' states, newest last; empty whenever no scope lives, so nothing outlives a test.
-std::vector<GameState*>& liveStates() {
-  static std::vector<GameState*> states;
+engine::LiveScopes<GameState>& liveStates() {
+  static engine::LiveScopes<GameState> states;
   return states;
 }
 
@@ -44,26 +43,25 @@ std::int32_t* GameState::completionFlag(int caseNumber) {
 }
 
 GameStateScope::GameStateScope() {
-  liveStates().push_back(&state_);
+  liveStates().enter(state_);
 }
 
 GameStateScope::~GameStateScope() {
-  // Scopes may end in any order; the newest one still alive stays current.
-  auto& states = liveStates();
-  states.erase(std::find(states.begin(), states.end(), &state_));
+  liveStates().leave(state_);
 }
 
 GameState& gameState() {
-  if (liveStates().empty()) {
+  GameState* current = liveStates().current();
+  if (!current) {
     std::fputs("app::gameState(): no game state is current (make an app::GameStateScope first)\n",
                stderr);
     std::abort();
   }
-  return *liveStates().back();
+  return *current;
 }
 
 bool hasGameState() {
-  return !liveStates().empty();
+  return liveStates().current() != nullptr;
 }
 
 }  // namespace app

@@ -4,19 +4,22 @@
 #include <cstdlib>
 
 #include "platform/engine/director_impl.h"
+#include "platform/engine/live_scopes.h"
 
 namespace engine {
 
 namespace {
 
-// The one current context; each Context puts back the one before it, so nothing outlives a test.
-Context* current = nullptr;
+LiveScopes<Context>& liveContexts() {
+  static LiveScopes<Context> contexts;
+  return contexts;
+}
 
 }  // namespace
 
 Context::Context(ContextConfig config)
-    : logger_(std::move(config.logSink)), openURL_(std::move(config.openURL)), previous_(current) {
-  current = this;
+    : logger_(std::move(config.logSink)), openURL_(std::move(config.openURL)) {
+  liveContexts().enter(*this);
   setCurrentLogger(&logger_);
   assets_ = std::make_unique<AssetCatalog>(std::move(config.assetRoot), logger_);
   textures_ = std::make_unique<TextureCache>(*assets_);
@@ -35,17 +38,9 @@ Context::~Context() {
   audio_.reset();
   textures_.reset();
   assets_.reset();
-  // Unlink from the chain of contexts, even when a newer one is still current.
-  if (current == this) {
-    current = previous_;
-  } else {
-    for (Context* c = current; c; c = c->previous_) {
-      if (c->previous_ == this) {
-        c->previous_ = previous_;
-        break;
-      }
-    }
-  }
+  // Contexts may end in any order; the newest one still alive is current again.
+  liveContexts().leave(*this);
+  Context* current = liveContexts().current();
   setCurrentLogger(current ? &current->logger() : nullptr);
 }
 
@@ -54,6 +49,7 @@ void Context::openURL(const std::string& url) {
 }
 
 Context& context() {
+  Context* current = liveContexts().current();
   if (!current) {
     std::fputs("engine::context(): no engine context is current (make an engine::Context first)\n",
                stderr);
@@ -63,7 +59,7 @@ Context& context() {
 }
 
 bool hasContext() {
-  return current != nullptr;
+  return liveContexts().current() != nullptr;
 }
 
 }  // namespace engine

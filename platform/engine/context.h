@@ -53,7 +53,6 @@ class Context : private HostServices {
   std::unique_ptr<AudioEngine> audio_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Director> director_;  // last: its scenes are torn down before the services go
-  Context* previous_ = nullptr;
 };
 
 // The current context. Calling it with none is a programming error and aborts with a clear message.
