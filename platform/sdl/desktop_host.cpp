@@ -145,11 +145,8 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
 
   SdlCanvas canvas(display->renderer(), canvasLookups(engine, hostLog));
   logSceneChanges(engine.director());
+  // planDesktopRun has refused an unknown name before any window opened.
   const StartScreen start(session.application(), options.start);
-  if (const auto problem = start.problem()) {
-    hostLog(*problem);
-    return kExitBadCommandLine;
-  }
   if (!session.start()) {
     hostLog("the game could not start");
     session.quit();

@@ -31,7 +31,7 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
                                           const HostSession::AppFactory& makeApp,
                                           std::string* error);
 
-// Plays the game in a window until the player closes it, the game ends, the script or --seconds
+// Plays the game in a window, from a plan that planDesktopRun made, until the player closes it, the game ends, the script or --seconds
 // runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns one of
 // the exit codes above.
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
