@@ -13,6 +13,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
+#include "platform/log/visible_text.h"
 #include "platform/store/settings_store.h"
 
 namespace {
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& odd : loaded.odd) {
       require(store.getInt(odd.first) == 0 && !store.getBool(odd.first),
               "an odd value did not read as absent");
-      require(anyLineHas(log, "\"" + odd.first + "\""), "an odd value's key is not in the log");
+      require(anyLineHas(log, engine::quotedText(odd.first)),
+              "an odd value's key is not in the log");
     }
     require(store.flush(), "the first flush failed");
     firstFlush = engine::readWholeFile(file).value_or("");
