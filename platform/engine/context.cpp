@@ -31,8 +31,12 @@ Context::Context(ContextConfig config)
 }
 
 Context::~Context() {
+  // What its scenes do on their way out (a sound stopped, a log line) reaches this context, even
+  // when a newer one is current.
+  liveContexts().raise(*this);
+  setCurrentLogger(&logger_);
   // Scenes first, while every service still stands: nodes unregister their timers and actions.
-  director_->impl().shutdown();
+  director_->endScenes();
   director_.reset();
   store_.reset();
   audio_.reset();

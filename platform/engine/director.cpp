@@ -32,6 +32,10 @@ bool refuseMissing(const std::unique_ptr<Scene>& scene, const char* call) {
 
 // Impl --------------------------------------------------------
 
+Director::Impl::~Impl() {
+  for (ParticleSystem* system : particleSystems) system->steppedBy_ = nullptr;
+}
+
 void Director::Impl::shutdown() {
   touches.forgetAll();
   pending.reset();
@@ -95,6 +99,10 @@ float Director::Impl::fadeProgress() const {
 Director::Director() : impl_(std::make_unique<Impl>()) {}
 
 Director::~Director() {
+  endScenes();
+}
+
+void Director::endScenes() {
   impl_->shutdown();
 }
 

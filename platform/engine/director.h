@@ -49,6 +49,9 @@ class Director {
   bool isPaused() const;
   // Asks the host to quit.
   void end();
+  // Exits and destroys every scene now, pending ones included. A host calls it before the game
+  // that made the scenes goes, so nothing on the way out finds the game gone.
+  void endScenes();
   bool hasEnded() const;
 
   // Frame -----------------------------------------------------------------------------------------

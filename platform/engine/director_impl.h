@@ -14,8 +14,14 @@ namespace engine {
 class ParticleSystem;
 
 // The director's moving parts. Nodes reach the scheduler, the action manager and the particle list
-// through engine::context().director().impl().
+// through the director they registered with.
 struct Director::Impl {
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  // Lets go of the particle systems that still run here (loose ones that outlive it).
+  ~Impl();
+
   Scheduler scheduler;
   ActionManager actions;
   TouchDispatcher touches;

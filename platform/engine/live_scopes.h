@@ -13,6 +13,11 @@ class LiveScopes {
  public:
   void enter(T& item) { live_.push_back(&item); }
   void leave(T& item) { live_.erase(std::find(live_.begin(), live_.end(), &item)); }
+  // Makes a live item the current one (while it ends, say); the others keep their order.
+  void raise(T& item) {
+    leave(item);
+    enter(item);
+  }
   T* current() const { return live_.empty() ? nullptr : live_.back(); }
 
  private:

@@ -8,25 +8,28 @@
 
 namespace engine {
 
-namespace {
-
-// A node can outlive every context (a test's loose sprite); then there is nothing to unregister
-// from.
-Director::Impl* currentDirector() {
-  return hasContext() ? &context().director().impl() : nullptr;
-}
-
-}  // namespace
-
 Node::Node() = default;
 
 Node::~Node() {
-  // Only the director that holds the entries is asked, and only while it is the current one.
-  Director::Impl* director = currentDirector();
-  if (listedIn_ && listedIn_ == director) {
-    director->scheduler.removeAllFor(*this);
-    director->actions.removeAllFor(*this);
+  // The director that holds the entries lets them go, whichever context is current now: contexts
+  // may end in any order.
+  if (Director* director = holder()) {
+    director->impl().scheduler.removeAllFor(*this);
+    director->impl().actions.removeAllFor(*this);
   }
+}
+
+Director* Node::holder() const {
+  // A director that goes first forgets its entries here, so with none left the pointer may be
+  // stale and is never followed.
+  return ownTimers_.empty() && ownActions_.empty() ? nullptr : listedIn_;
+}
+
+Director& Node::registry() {
+  // All of a node's timers and actions live in one director: the one that already holds some,
+  // else the current one.
+  if (!holder()) listedIn_ = &context().director();
+  return *listedIn_;
 }
 
 void Node::setOpacity(int opacity) {
@@ -169,38 +172,34 @@ bool Node::isVisibleInTree() const {
 Action* Node::runAction(std::unique_ptr<Action> action) {
   if (!action) return nullptr;
   action->start(*this);
-  Director::Impl& director = context().director().impl();
-  listedIn_ = &director;
-  return director.actions.add(*this, std::move(action));
+  return registry().impl().actions.add(*this, std::move(action));
 }
 
 void Node::stopAllActions() {
-  if (Director::Impl* director = currentDirector()) director->actions.removeAllFor(*this);
+  if (Director* director = holder()) director->impl().actions.removeAllFor(*this);
 }
 
 int Node::numberOfRunningActions() const {
-  const Director::Impl* director = currentDirector();
-  return director ? director->actions.runningCount(*this) : 0;
+  const Director* director = holder();
+  return director ? director->impl().actions.runningCount(*this) : 0;
 }
 
 void Node::scheduleCallback(const TimerKey& key, TimerCallback run, Micros interval,
                             unsigned repeat) {
-  Director::Impl& director = context().director().impl();
-  listedIn_ = &director;
-  director.scheduler.schedule(*this, key, run, interval, repeat);
+  registry().impl().scheduler.schedule(*this, key, run, interval, repeat);
 }
 
 void Node::unscheduleCallback(const TimerKey& key) {
-  if (Director::Impl* director = currentDirector()) director->scheduler.unschedule(*this, key);
+  if (Director* director = holder()) director->impl().scheduler.unschedule(*this, key);
 }
 
 bool Node::isCallbackScheduled(const TimerKey& key) const {
-  const Director::Impl* director = currentDirector();
-  return director && director->scheduler.isScheduled(*this, key);
+  const Director* director = holder();
+  return director && director->impl().scheduler.isScheduled(*this, key);
 }
 
 void Node::unscheduleAllCallbacks() {
-  if (Director::Impl* director = currentDirector()) director->scheduler.removeAllFor(*this);
+  if (Director* director = holder()) director->impl().scheduler.removeAllFor(*this);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class Canvas;
+class Director;
 class Scene;
 class Scheduler;
 struct RunningAction;
@@ -207,10 +208,16 @@ class Node {
   InputRole inputRole_ = InputRole::None;
   // Arrival stamps only order siblings, so each parent counts its own.
   std::uint64_t nextChildArrival_ = 0;
+  // The director holding this node's timers and actions, while it holds any.
+  Director* holder() const;
+  // The director new timers and actions go to.
+  Director& registry();
+
   // This node's own timers and actions in the director's lists, threaded through the entries, so
-  // they go with the node without a search and a node that never had any costs nothing. Only the
-  // director that holds them (listedIn_) is asked to let them go; lists that go first forget them.
-  const void* listedIn_ = nullptr;
+  // they go with the node without a search and a node that never had any costs nothing. The
+  // director that holds them (listedIn_) is asked to let them go, whichever context is current;
+  // lists that go first forget them.
+  Director* listedIn_ = nullptr;
   OwnerIndex<ScheduledTimer> ownTimers_;
   OwnerIndex<RunningAction> ownActions_;
 };

@@ -51,18 +51,26 @@ ParticleSystem::ParticleSystem(ParticleDescription description)
 }
 
 ParticleSystem::~ParticleSystem() {
-  if (hasContext()) std::erase(context().director().impl().particleSystems, this);
+  leaveSteppingDirector();
 }
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  auto& systems = context().director().impl().particleSystems;
-  if (std::find(systems.begin(), systems.end(), this) == systems.end()) systems.push_back(this);
+  if (steppedBy_) return;
+  steppedBy_ = &context().director().impl();
+  steppedBy_->particleSystems.push_back(this);
 }
 
 void ParticleSystem::onExit() {
-  std::erase(context().director().impl().particleSystems, this);
+  leaveSteppingDirector();
   Node::onExit();
+}
+
+void ParticleSystem::leaveSteppingDirector() {
+  // The director it entered with, whichever context is current now.
+  if (!steppedBy_) return;
+  std::erase(steppedBy_->particleSystems, this);
+  steppedBy_ = nullptr;
 }
 
 float ParticleSystem::random01() {

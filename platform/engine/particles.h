@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/director.h"
 #include "platform/engine/node.h"
 
 namespace engine {
@@ -66,8 +67,11 @@ class ParticleSystem : public Node {
   std::string describe() const override { return sourceName_; }
 
  private:
+  friend struct Director::Impl;  // forgets steppedBy_ when it goes first
+
   void emitOne();
   float random01();
+  void leaveSteppingDirector();
 
   ParticleDescription description_;
   std::string sourceName_;
@@ -76,6 +80,8 @@ class ParticleSystem : public Node {
   double elapsed_ = 0;
   bool active_ = true;
   std::uint64_t rngState_ = 0x9E3779B97F4A7C15ull;
+  // The director that steps it while it runs.
+  Director::Impl* steppedBy_ = nullptr;
 };
 
 }  // namespace engine

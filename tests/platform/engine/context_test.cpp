@@ -5,6 +5,7 @@
 #include "engine_fixture.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/director_impl.h"
+#include "platform/engine/particles.h"
 #include "test_nodes.h"
 
 namespace engine_test {
@@ -121,6 +122,63 @@ TEST(ContextTeardown, ALooseNodeWithTimersAndActionsOutlivesItsContextAndTheNext
   EXPECT_TRUE(mine->isScheduled(&Ticker::tick));
   EXPECT_EQ(second.director().impl().scheduler.size(), 1u);
 }
+
+// A context whose running scene holds a repeating timer, a running action and a running particle
+// system, and logs the exits of its scene into its own log.
+struct BusyContext {
+  explicit BusyContext(const std::filesystem::path& folder) {
+    engine::ContextConfig config = quietConfig(folder);
+    config.logSink = [this](std::string_view line) { lines.emplace_back(line); };
+    context = std::make_unique<engine::Context>(std::move(config));
+    auto scene = engine::Scene::create("Busy");
+    auto* ticker = scene->addChild(std::make_unique<Ticker>());
+    ticker->schedule(&Ticker::tick, 0.5f);
+    ticker->runAction(engine::MoveTo::create(5, {1, 1}));
+    scene->addChild(std::make_unique<engine::ParticleSystem>(engine::ParticleDescription{}));
+    scene->addChild(std::make_unique<Farewell>());
+    context->director().runWithScene(std::move(scene));
+    context->director().step(engine::toMicros(0.75));
+  }
+  std::vector<std::string> lines;
+  std::unique_ptr<engine::Context> context;
+};
+
+struct EndingOrder {
+  const char* name;
+  bool olderEndsFirst;
+};
+
+class ContextEndingOrder : public ::testing::TestWithParam<EndingOrder> {};
+
+TEST_P(ContextEndingOrder, BusyContextsEndInAnyOrderAndEachTearsDownItsOwn) {
+  engine::TempFolder folder("engine-order");
+  auto older = std::make_unique<BusyContext>(folder.path() / "older");
+  auto newer = std::make_unique<BusyContext>(folder.path() / "newer");
+  ASSERT_EQ(older->context->director().impl().particleSystems.size(), 1u);
+  std::unique_ptr<BusyContext>& first = GetParam().olderEndsFirst ? older : newer;
+  std::unique_ptr<BusyContext>& second = GetParam().olderEndsFirst ? newer : older;
+  const std::vector<std::string> secondLinesBefore = second->lines;
+
+  first->context.reset();
+  // The one left keeps its scene, its timer, its action and its particle system.
+  EXPECT_EQ(&engine::context(), second->context.get());
+  const auto& survivor = second->context->director().impl();
+  EXPECT_EQ(survivor.scheduler.size(), 1u);
+  EXPECT_EQ(survivor.actions.size(), 1u);
+  EXPECT_EQ(survivor.particleSystems.size(), 1u);
+  second->context->director().step(engine::toMicros(1));
+  // What the ending scene did on its way out went to its own context, not the current one.
+  EXPECT_NE(std::find(first->lines.begin(), first->lines.end(), "farewell"), first->lines.end());
+  EXPECT_EQ(second->lines, secondLinesBefore);
+
+  second->context.reset();
+  EXPECT_FALSE(engine::hasContext());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ContextEndingOrder,
+                         ::testing::Values(EndingOrder{"OlderFirst", true},
+                                           EndingOrder{"NewerFirst", false}),
+                         [](const auto& order) { return std::string(order.param.name); });
 
 TEST(ContextDeathTest, AskingWithNoContextAbortsWithAClearMessage) {
   ASSERT_FALSE(engine::hasContext());
