@@ -7,7 +7,9 @@ HostSession::HostSession(ContextConfig config, AppFactory makeApp)
 
 HostSession::~HostSession() {
   quit();
-  // The game's object goes while the engine it talks to still stands.
+  // The scenes go while the game state they point into still stands, then the game's object
+  // while the engine it talks to still stands.
+  context_->director().endScenes();
   app_.reset();
   context_.reset();
 }

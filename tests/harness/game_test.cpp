@@ -51,7 +51,9 @@ GameTest::~GameTest() {
       ADD_FAILURE() << "the game loaded a picture the asset pack lacks: " << line;
     }
   }
-  // The game's object first, then the engine (its scenes go before its services), then the folder.
+  // The scenes first, while the game state they point into stands; then the game's object, then
+  // the engine, then the folder.
+  if (context_) context_->director().endScenes();
   app_.reset();
   context_.reset();
 }
