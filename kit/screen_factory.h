@@ -21,8 +21,7 @@ struct ScreenName {
 };
 
 // The two factories every screen class offers, written once:
-//   class Crime_Scene_7 : public kit::ScreenFactory<Crime_Scene_7, SearchScene, "Crime_Scene_7">
-//   {...};
+//   class Map_View : public kit::ScreenFactory<Map_View, kit::ScreenLayer, "Map_View"> {...};
 // create() constructs the layer, runs its creation step init() and gives nothing back when that
 // fails; scene() wraps the layer in a new scene named like the class, the layer its only child at z
 // 0. Constructors of Base are inherited, so a thin class can hand its table to its family.
