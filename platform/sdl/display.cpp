@@ -103,6 +103,12 @@ bool Display::saveScreenshot(const std::filesystem::path& file, std::string* err
   return true;
 }
 
+void Display::waitUntilDrawn() {
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 void Display::present() {
   SDL_RenderPresent(renderer_.get());
 }

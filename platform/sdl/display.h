@@ -35,6 +35,10 @@ class Display {
   void compose();
   // A PNG of the window as composed (call after compose, before present).
   bool saveScreenshot(const std::filesystem::path& file, std::string* error);
+  // Blocks until the renderer has drawn everything sent so far (call after compose). A renderer
+  // may queue frames and draw them later; reading a pixel back is the one request that every SDL
+  // renderer must answer with finished pixels.
+  void waitUntilDrawn();
   void present();
 
   // A mouse position in window coordinates to the frame's view coordinates.

@@ -88,6 +88,10 @@ std::optional<std::string> FrameLoop::stepAndDraw() {
   engine.director().draw(wiring_.canvas);
   wiring_.display.compose();
   screenshots_.takeDue(engine.director().now(), wiring_.display);
+  // A fixed-step run does not wait for the clock, so it waits for the drawing: where presenting
+  // neither flushes nor throttles (the offscreen driver's pbuffer), a GL driver would otherwise
+  // queue frame after frame undrawn, hundreds of MB a minute.
+  if (options_.fixedStep) wiring_.display.waitUntilDrawn();
   wiring_.display.present();
   return std::nullopt;
 }

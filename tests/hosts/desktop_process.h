@@ -28,7 +28,8 @@ struct Outcome {
   int exitCode = -1;  // -1 when killed by a signal, timed out or never started
   int killedBy = 0;   // the signal that ended it, if any
   bool timedOut = false;
-  bool signalled = false;  // the requested signal was sent
+  bool signalled = false;   // the requested signal was sent
+  long peakResidentKb = 0;  // the child's largest resident set, in kB (ru_maxrss)
   std::string out;
   std::string err;
   bool errHas(const std::string& text) const { return err.find(text) != std::string::npos; }
