@@ -13,11 +13,15 @@ else
   packages=(build-package/detective_*.deb)
 fi
 if [ ${#packages[@]} -ne 1 ]; then
-  echo "check-package: expected one package, found ${#packages[@]}: ${packages[*]:-none} (run make package)" >&2
+  echo "check-package: expected one package, found ${#packages[@]}: ${packages[*]:-none}" \
+       "(run make package)" >&2
   exit 2
 fi
 
-command -v lintian >/dev/null || { echo "check-package: lintian is missing (make deps)" >&2; exit 2; }
+if ! command -v lintian >/dev/null; then
+  echo "check-package: lintian is missing (make deps installs it)" >&2
+  exit 2
+fi
 status=0
 report=$(lintian --fail-on error,warning --tag-display-limit 0 "${packages[0]}" 2>&1) || status=$?
 [ -n "$report" ] && printf '%s\n' "$report"
