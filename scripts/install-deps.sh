@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  dpkg-dev file desktop-file-utils python3
+  dpkg-dev file desktop-file-utils lintian python3
   clang
 )
 

@@ -1,6 +1,6 @@
 // The game as `cmake --install` lays it out in a fresh prefix: the installed programs, started from
 // another folder with no option, find the pack installed beside them, wherever the prefix was
-// moved.
+// moved and whether the programs lie in bin/ or, as the Debian package has them, in games/.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,6 +32,17 @@ std::optional<std::string> installInto(const fs::path& prefix, const fs::path& l
                               logFile.string() + "' 2>&1";
   if (std::system(command.c_str()) == 0) return std::nullopt;
   return engine::readWholeFile(logFile).value_or("(no output)");
+}
+
+// The programs' folder below the prefix, as this build installs them.
+const fs::path kProgramDir = DETECTIVE_PROGRAM_DIR;
+
+// `file`, a gzip file, unpacked; what gzip said when it could not.
+std::string unpacked(const fs::path& file, const fs::path& into) {
+  const std::string command = "gzip -dc '" + file.string() + "' > '" + into.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string text = engine::readWholeFile(into).value_or("(nothing)");
+  return status == 0 ? text : "gzip failed: " + text;
 }
 
 // The trace lines that report a picture, sound or file the game asked for and did not find.
@@ -76,9 +87,10 @@ class InstalledGame : public ::testing::Test {
   }
 
   fs::path prefix() const { return root_.path() / "prefix"; }
-  harness::HeadlessProgram installedHeadless(const fs::path& at) const {
+  harness::HeadlessProgram installedHeadless(const fs::path& at,
+                                             const fs::path& programs = kProgramDir) const {
     harness::HeadlessProgram program;
-    program.file = at / "bin" / "detective-headless";
+    program.file = at / programs / "detective-headless";
     program.workingFolder = elsewhere_.path();
     return program;
   }
@@ -89,15 +101,20 @@ class InstalledGame : public ::testing::Test {
 
 TEST_F(InstalledGame, ThePrefixHoldsTheProgramsThePackAndTheDocuments) {
   std::vector<std::string> expected = {
-      "bin/detective-headless",
+      (kProgramDir / "detective-headless").string(),
       "share/doc/detective/README.md",
+      "share/doc/detective/copyright",
+      "share/doc/detective/changelog.gz",
       "share/doc/detective/fonts/LICENSES.md",
       "share/doc/detective/fonts/licenses/DejaVu.txt",
       "share/doc/detective/sounds/LICENSE.md",
+      "share/man/man6/detective-headless.6.gz",
   };
 #ifdef DETECTIVE_DESKTOP_TESTS
-  expected.insert(expected.end(), {"bin/detective", "share/applications/detective.desktop",
-                                   "share/icons/hicolor/256x256/apps/detective.png"});
+  expected.insert(
+      expected.end(),
+      {(kProgramDir / "detective").string(), "share/applications/detective.desktop",
+       "share/icons/hicolor/256x256/apps/detective.png", "share/man/man6/detective.6.gz"});
   // The icon's folder names its size, so the icon must be of that size.
   const std::string head =
       engine::readFileStart(prefix() / "share/icons/hicolor/256x256/apps/detective.png", 24)
@@ -116,20 +133,63 @@ TEST_F(InstalledGame, ThePrefixHoldsTheProgramsThePackAndTheDocuments) {
   for (const std::string& file : expected)
     EXPECT_TRUE(fs::is_regular_file(prefix() / file)) << file;
   // The build's own tools and tests stay out of the prefix.
-  EXPECT_FALSE(fs::exists(prefix() / "bin" / "detective-asset-gen"));
-  EXPECT_FALSE(fs::exists(prefix() / "bin" / "hosts_tests"));
+  EXPECT_FALSE(fs::exists(prefix() / kProgramDir / "detective-asset-gen"));
+  EXPECT_FALSE(fs::exists(prefix() / kProgramDir / "hosts_tests"));
   // The pack is what the game loads and nothing of the build folder it was made in.
   EXPECT_EQ(filesUnder(prefix() / "share/detective/assets"), committedPack());
 }
 
+// The changelog and the manual pages are compressed without a file name or time, so the same
+// sources give the same package, and unpack to this version's entry and the committed pages.
+TEST_F(InstalledGame, TheCompressedDocumentsAreReproducibleAndUnpackToTheirSources) {
+  struct Document {
+    const char* installed;
+    const char* committedPage;  // the page it must unpack to; null for the changelog
+  };
+  std::vector<Document> documents = {
+      {"share/doc/detective/changelog.gz", nullptr},
+      {"share/man/man6/detective-headless.6.gz", "detective-headless.6"}};
+#ifdef DETECTIVE_DESKTOP_TESTS
+  documents.push_back({"share/man/man6/detective.6.gz", "detective.6"});
+#endif
+  for (const Document& document : documents) {
+    SCOPED_TRACE(document.installed);
+    const fs::path file = prefix() / document.installed;
+    const std::string head = engine::readFileStart(file, 8).value_or("");
+    ASSERT_EQ(head.size(), 8u);
+    EXPECT_EQ(head.substr(0, 2), "\x1f\x8b");  // gzip
+    EXPECT_EQ(head[3] & 0x08, 0) << "the original file name is stored";
+    EXPECT_EQ(head.substr(4, 4), std::string(4, '\0')) << "a modification time is stored";
+    const std::string text = unpacked(file, root_.path() / "unpacked");
+    if (document.committedPage) {
+      const fs::path page = fs::path(DETECTIVE_SOURCE_DIR) / "packaging" / document.committedPage;
+      EXPECT_EQ(text, engine::readWholeFile(page).value_or("(missing)"));
+    } else {
+      EXPECT_TRUE(text.starts_with("detective (" DETECTIVE_VERSION ") unstable; urgency=medium\n"))
+          << text;
+    }
+  }
+}
+
 TEST_F(InstalledGame, TheHeadlessHostLoadsTheTitleWithEveryPictureFromAnotherFolder) {
-  const harness::HeadlessRun run =
-      runHeadlessBinary("--seconds 1", "", installedHeadless(prefix()));
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  const auto title = run.first("scene -> ");
-  ASSERT_TRUE(title) << run.err;
-  EXPECT_EQ(title->event, "scene -> HelloWorld");
-  EXPECT_EQ(missingAssets(run), std::vector<std::string>{});
+  // bin/ as a plain install lays it out, games/ as the Debian package does: both sit one level
+  // below the prefix, beside share/.
+  for (const char* folder : {"bin", "games"}) {
+    const fs::path programs = folder;
+    SCOPED_TRACE(programs.string());
+    if (programs != kProgramDir) {
+      fs::create_directories(prefix() / programs);
+      fs::copy_file(prefix() / kProgramDir / "detective-headless",
+                    prefix() / programs / "detective-headless");
+    }
+    const harness::HeadlessRun run =
+        runHeadlessBinary("--seconds 1", "", installedHeadless(prefix(), programs));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto title = run.first("scene -> ");
+    ASSERT_TRUE(title) << run.err;
+    EXPECT_EQ(title->event, "scene -> HelloWorld");
+    EXPECT_EQ(missingAssets(run), std::vector<std::string>{});
+  }
 }
 
 TEST_F(InstalledGame, AMovedPrefixPlaysFromThePackBesideItNotTheBuilds) {
@@ -148,7 +208,7 @@ TEST_F(InstalledGame, AMovedPrefixPlaysFromThePackBesideItNotTheBuilds) {
 TEST_F(InstalledGame, TheDesktopHostShowsTheTitleFromAnotherFolder) {
   const fs::path shot = elsewhere_.path() / "title.png";
   desktop_test::Launch run;
-  run.program = prefix() / "bin" / "detective";
+  run.program = prefix() / kProgramDir / "detective";
   run.workingFolder = elsewhere_.path();
   run.args = {"--fixed-step", "--seconds",    "5", "--screenshot-at", "5", shot.string(),
               "--store",      "settings.json"};
