@@ -122,4 +122,22 @@ TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
       << unknown.err;
 }
 
+TEST(HeadlessBinary, ALongOptionOrScreenNameIsQuotedCutShort) {
+  const std::string longWord(10000, 'x');
+  const std::string shown = "\"" + std::string(80, 'x') + "\" ... (9920 more bytes)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--seconds 1 --" + longWord, "detective-headless: unknown option \"--" +
+                                        std::string(78, 'x') + "\" ... (9922 more bytes)\n"},
+      {"--seconds 1 --start " + longWord, "unknown screen " + shown + "; known screens: "},
+      {"--seconds 1 --assets " + longWord,
+       "detective-headless: the asset folder " + shown + " does not exist\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const HeadlessRun run = runHeadlessBinary(args, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.starts_with(message)) << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 2048u);
+  }
+}
+
 }  // namespace
