@@ -1,20 +1,14 @@
 // The headless runner: the game in virtual time with scripted input, printing a readable trace.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/game_application.h"
 #include "platform/files/whole_file.h"
 #include "platform/headless/headless_run.h"
 #include "platform/host/asset_root.h"
 #include "platform/log/visible_text.h"
-
-namespace {
-
-std::optional<std::string> readScript(const std::string& source) {
-  return source == "-" ? engine::readWholeStream(std::cin) : engine::readWholeFile(source);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -42,14 +36,19 @@ int main(int argc, char** argv) {
               << engine::quotedText(options->assets.string()) << " does not exist\n";
     return engine::kExitBadInput;
   }
-  std::optional<std::string> script;
-  if (options->script) {
-    script = readScript(*options->script);
-    if (!script) {
+  // The script is read a line at a time as it is parsed, never whole.
+  std::optional<std::ifstream> scriptFile;
+  std::istream* script = nullptr;
+  if (options->script == "-") {
+    script = &std::cin;
+  } else if (options->script) {
+    scriptFile = engine::openRegularFile(*options->script);
+    if (!scriptFile) {
       std::cerr << "detective-headless: cannot read the script "
                 << engine::quotedText(*options->script) << "\n";
       return engine::kExitBadInput;
     }
+    script = &*scriptFile;
   }
   try {
     return engine::runHeadless(*options, script, makeGameApplication, std::cout, std::cerr);

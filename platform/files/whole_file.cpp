@@ -13,6 +13,8 @@ void tell(std::string* reason, std::string text) {
   if (reason) *reason = std::move(text);
 }
 
+}  // namespace
+
 std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
                                              std::string* reason) {
   std::error_code ec;
@@ -27,8 +29,6 @@ std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
   }
   return in;
 }
-
-}  // namespace
 
 std::optional<std::string> readWholeStream(std::istream& in, std::string* reason) {
   std::ostringstream text;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -9,6 +10,11 @@
 namespace engine {
 
 // Reading a file into memory, the one way every part of the platform and the hosts does it.
+
+// The file opened for reading, or none with the reason; refused like readWholeFile. For a caller
+// that reads it a piece at a time.
+std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
+                                             std::string* reason = nullptr);
 
 // The whole file, or none with the reason (`reason` may be null when the caller has no use for it).
 // Anything but a regular file (a folder, a missing name) is refused.

@@ -7,6 +7,7 @@
 #include "platform/host/frame_clock.h"
 #include "platform/host/script.h"
 #include "platform/host/start_screen.h"
+#include "platform/log/visible_text.h"
 #include "platform/store/store_path.h"
 
 namespace engine {
@@ -45,16 +46,21 @@ void runFrames(HostSession& session, std::optional<ScriptPlayer>& player,
 
 }  // namespace
 
-int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
+int runHeadless(const HeadlessOptions& options, std::istream* script,
                 const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err) {
   std::optional<std::vector<ScriptCommand>> commands;
-  if (scriptText) {
-    std::string error;
-    commands = parseScript(*scriptText, &error);
-    if (!commands) {
-      err << error << "\n";
+  if (script) {
+    ScriptReading reading = readScript(*script);
+    if (reading.unreadable) {
+      err << "detective-headless: cannot read the script "
+          << quotedText(options.script.value_or("-")) << "\n";
       return kExitBadInput;
     }
+    if (!reading.commands) {
+      err << reading.error << "\n";
+      return kExitBadInput;
+    }
+    commands = std::move(reading.commands);
   }
 
   if (options.store) {

@@ -14,9 +14,10 @@ inline constexpr int kExitRanToTheEnd = 0;
 inline constexpr int kExitCouldNotStart = 1;
 inline constexpr int kExitBadInput = 2;  // options, script line, unknown screen
 
-// Runs the game in virtual time and prints the trace to `out`; problems go to `err`. The script
-// text is already read (none: run for options.seconds). Returns one of the exit codes above.
-int runHeadless(const HeadlessOptions& options, const std::optional<std::string>& scriptText,
+// Runs the game in virtual time and prints the trace to `out`; problems go to `err`. The script is
+// read from `script`, already open, a line at a time (null: run for options.seconds). Returns one
+// of the exit codes above.
+int runHeadless(const HeadlessOptions& options, std::istream* script,
                 const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err);
 
 }  // namespace engine

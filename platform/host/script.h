@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +42,24 @@ struct ScriptCommand {
   friend bool operator==(const ScriptCommand&, const ScriptCommand&) = default;
 };
 
+// The longest line a script may have, in bytes (without its line break): a longer one is a bad
+// line.
+inline constexpr std::size_t kLongestScriptLine = 65536;
+
 // Parses a script: one command a line, blank lines and `#` comments ignored. On a bad line returns
 // nothing and sets *error (when given) to "script line N: <reason>".
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error);
+
+// What reading a script from a stream gave.
+struct ScriptReading {
+  std::optional<std::vector<ScriptCommand>> commands;  // none: a bad line, or the stream failed
+  std::string error;        // "script line N: <reason>", or the read error when unreadable
+  bool unreadable = false;  // the stream failed before its end (no line is at fault)
+};
+
+// Parses a script as parseScript does, reading the stream a bounded piece at a time: memory follows
+// the longest line, and a line too long is refused before the rest of it is read.
+ScriptReading readScript(std::istream& in);
 
 // Plays a parsed script into a host session. The host calls beforeFrame() once per frame, before it
 // steps the director, with the length of the frame it is about to step (virtual frames headless,

@@ -1,4 +1,7 @@
+#include <array>
 #include <cmath>
+#include <istream>
+#include <limits>
 
 #include "platform/host/number_text.h"
 #include "platform/host/script.h"
@@ -130,32 +133,99 @@ std::optional<std::string> parseLine(const std::vector<std::string_view>& words,
   return applyNumbers(command, numbers);
 }
 
-}  // namespace
+// Gathers a script's commands from its text as it arrives, a piece at a time, holding only the
+// line being read: a line longer than kLongestScriptLine is refused as soon as it is seen to be,
+// before the rest of it is read.
+class ScriptLines {
+ public:
+  // Takes the next piece of the text; false once a line is bad (finish() then says which).
+  bool feed(std::string_view piece) {
+    while (!error_) {
+      const std::size_t end = piece.find('\n');
+      const std::string_view part = piece.substr(0, end);
+      if (part.size() > kLongestScriptLine - line_.size()) {
+        fail(lineNumber_ + 1,
+             "line is longer than " + std::to_string(kLongestScriptLine) + " bytes");
+        break;
+      }
+      line_.append(part);
+      if (end == std::string_view::npos) break;
+      endLine();
+      piece.remove_prefix(end + 1);
+    }
+    return !error_;
+  }
 
-std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error) {
-  std::vector<ScriptCommand> commands;
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
+  // The text has ended: its last line, the one after the last line break, is parsed too.
+  std::optional<std::vector<ScriptCommand>> finish(std::string* error) {
+    if (!error_) endLine();
+    if (error_) {
+      if (error) *error = std::move(*error_);
+      return std::nullopt;
+    }
+    return std::move(commands_);
+  }
+
+ private:
+  void endLine() {
+    ++lineNumber_;
+    // Past two billion lines (only a stream gets that far) a command's line number would not fit.
+    constexpr int kMostLines = std::numeric_limits<int>::max();
+    if (lineNumber_ > kMostLines) {
+      fail(lineNumber_, "a script has at most " + std::to_string(kMostLines) + " lines");
+      return;
+    }
+    std::string_view line = line_;
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
       line = line.substr(0, hash);
     }
     const auto words = splitWords(line);
-    if (words.empty()) continue;
-    ScriptCommand command;
-    command.line = lineNumber;
-    if (auto reason = parseLine(words, command)) {
-      if (error) *error = "script line " + std::to_string(lineNumber) + ": " + *reason;
-      return std::nullopt;
+    if (!words.empty()) {
+      ScriptCommand command;
+      command.line = static_cast<int>(lineNumber_);
+      if (auto reason = parseLine(words, command)) {
+        fail(lineNumber_, *reason);
+      } else {
+        commands_.push_back(command);
+      }
     }
-    commands.push_back(command);
+    line_.clear();
   }
-  return commands;
+
+  void fail(long long lineNumber, const std::string& reason) {
+    error_ = "script line " + std::to_string(lineNumber) + ": " + reason;
+  }
+
+  std::vector<ScriptCommand> commands_;
+  std::string line_;
+  long long lineNumber_ = 0;  // lines ended so far
+  std::optional<std::string> error_;
+};
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error) {
+  ScriptLines lines;
+  lines.feed(text);
+  return lines.finish(error);
+}
+
+ScriptReading readScript(std::istream& in) {
+  ScriptLines lines;
+  std::array<char, 16384> chunk;
+  ScriptReading reading;
+  for (;;) {
+    in.read(chunk.data(), chunk.size());
+    if (in.bad()) {
+      reading.unreadable = true;
+      reading.error = "read error";
+      return reading;
+    }
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (!lines.feed(std::string_view(chunk.data(), got)) || got < chunk.size()) break;
+  }
+  reading.commands = lines.finish(&reading.error);
+  return reading;
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 // characters become visible escapes (\n, \t, \r, \x1b, ...), so a quoted input can neither break a
 // message into lines nor drive the terminal. Printable text, UTF-8 included, stays as it is; bytes
 // that are not UTF-8 are shown as \xHH. quotedText() gives the same in double quotes, as messages
-// quote a name or a word: "tap", "Map_View". Header-only, so the asset pack's tools can use it
-// without the engine.
+// quote a name or a word: "tap", "Map_View". Both show a long text cut short (below); escapedText()
+// shows a whole line. Header-only, so the asset pack's tools can use it without the engine.
 
 namespace visible_text_detail {
 
@@ -50,13 +50,12 @@ inline std::size_t utf8Sequence(std::string_view text, std::uint32_t& codePoint)
   return length;
 }
 
-}  // namespace visible_text_detail
-
-inline std::string visibleText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// Appends the visible form of the first characters of `text`, at most `most` of them, and returns
+// how many bytes of `text` they were. A character is what shows as one: a printable byte, an
+// escape (\n, \x1b), a UTF-8 letter, so the cut never falls inside a UTF-8 sequence.
+inline std::size_t appendVisible(std::string& out, std::string_view text, std::size_t most) {
   std::size_t i = 0;
-  while (i < text.size()) {
+  for (std::size_t shownCount = 0; i < text.size() && shownCount < most; ++shownCount) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x20 && byte < 0x7f) {
       out += text[i++];
@@ -76,8 +75,7 @@ inline std::string visibleText(std::string_view text) {
         break;
     }
     std::uint32_t codePoint = 0;
-    const std::size_t length =
-        byte >= 0x80 ? visible_text_detail::utf8Sequence(text.substr(i), codePoint) : 0;
+    const std::size_t length = byte >= 0x80 ? utf8Sequence(text.substr(i), codePoint) : 0;
     // The C1 controls (U+0080 to U+009F) steer terminals as the C0 ones do.
     if (length > 0 && codePoint >= 0xa0) {
       out.append(text.substr(i, length));
@@ -86,14 +84,50 @@ inline std::string visibleText(std::string_view text) {
     }
     const std::size_t shown = length > 0 ? length : 1;
     for (std::size_t k = 0; k < shown; ++k)
-      visible_text_detail::appendByteEscape(out, static_cast<unsigned char>(text[i + k]));
+      appendByteEscape(out, static_cast<unsigned char>(text[i + k]));
     i += shown;
   }
+  return i;
+}
+
+// What a cut text says after its shown part: " ... (N more bytes)".
+inline void appendLeftOut(std::string& out, std::size_t bytes) {
+  out += " ... (";
+  out += std::to_string(bytes);
+  out += bytes == 1 ? " more byte)" : " more bytes)";
+}
+
+}  // namespace visible_text_detail
+
+// Outside text can be of any size (a script word of a gigabyte): a message shows at most this many
+// of its characters, then how many bytes it left out, so its length and the work to make it stay
+// small whatever the input.
+inline constexpr std::size_t kShownCharacters = 80;
+
+// The visible form of `text`, cut after kShownCharacters characters: `abc ... (N more bytes)`.
+inline std::string visibleText(std::string_view text) {
+  std::string out;
+  const std::size_t read = visible_text_detail::appendVisible(out, text, kShownCharacters);
+  if (read < text.size()) visible_text_detail::appendLeftOut(out, text.size() - read);
   return out;
 }
 
+// The same in double quotes, the cut note outside them: `"abc" ... (N more bytes)`.
 inline std::string quotedText(std::string_view text) {
-  return "\"" + visibleText(text) + "\"";
+  std::string out = "\"";
+  const std::size_t read = visible_text_detail::appendVisible(out, text, kShownCharacters);
+  out += '"';
+  if (read < text.size()) visible_text_detail::appendLeftOut(out, text.size() - read);
+  return out;
+}
+
+// The visible form of the whole of `text`, uncut: for a message line whose outside parts were
+// already cut where they were quoted.
+inline std::string escapedText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  visible_text_detail::appendVisible(out, text, text.size());
+  return out;
 }
 
 }  // namespace engine

@@ -29,17 +29,20 @@ std::string sizeText(Size size) {
          std::to_string(static_cast<int>(size.height));
 }
 
-std::optional<std::vector<ScriptCommand>> readScript(const std::filesystem::path& file,
+// The script's commands, read from the file a line at a time, or none with the reason.
+std::optional<std::vector<ScriptCommand>> loadScript(const std::filesystem::path& file,
                                                      std::string* error) {
-  std::string reason;
-  const auto text = readWholeFile(file, &reason);
-  if (!text) {
+  const auto unreadable = [&](const std::string& reason) {
     *error = "cannot read the script " + visibleText(file.string()) + ": " + reason;
     return std::nullopt;
-  }
-  auto commands = parseScript(*text, &reason);
-  if (!commands) *error = visibleText(file.string()) + ": " + reason;
-  return commands;
+  };
+  std::string reason;
+  auto in = openRegularFile(file, &reason);
+  if (!in) return unreadable(reason);
+  ScriptReading reading = readScript(*in);
+  if (reading.unreadable) return unreadable(reading.error);
+  if (!reading.commands) *error = visibleText(file.string()) + ": " + reading.error;
+  return std::move(reading.commands);
 }
 
 // The mixer when the machine has sound, else silence. `mixer` points at the same device (it does
@@ -98,7 +101,7 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
     return std::nullopt;
   }
   if (options.script) {
-    plan.script = readScript(*options.script, error);
+    plan.script = loadScript(*options.script, error);
     if (!plan.script) return std::nullopt;
   }
   if (options.start) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/log/visible_text.h"
 #include "platform/sdl/letterbox.h"
 
 namespace engine::sdl {
@@ -97,7 +98,7 @@ bool Display::saveScreenshot(const std::filesystem::path& file, std::string* err
     return false;
   }
   if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-    if (error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
+    if (error) *error = "cannot write " + visibleText(file.string()) + ": " + IMG_GetError();
     return false;
   }
   return true;

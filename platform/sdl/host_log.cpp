@@ -13,8 +13,9 @@ void writeLogLine(std::string_view line) {
 
 void hostLog(const std::string& line) {
   // Host lines quote file names, options and library errors: whatever their source, a control
-  // character in them shows as an escape instead of reaching the terminal.
-  writeLogLine("desktop: " + visibleText(line));
+  // character in them shows as an escape instead of reaching the terminal. The outside parts were
+  // cut short where they were quoted; the line itself is shown whole.
+  writeLogLine("desktop: " + escapedText(line));
 }
 
 }  // namespace engine::sdl

@@ -45,7 +45,8 @@ HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script
   if (args.find("--store") == std::string::npos) {
     command += " --store '" + (folder.path() / "settings.json").string() + "'";
   }
-  command += " < '" + scriptFile.string() + "' 2> '" + errFile.string() + "'";
+  const auto input = program.input.empty() ? scriptFile : program.input;
+  command += " < '" + input.string() + "' 2> '" + errFile.string() + "'";
 
   HeadlessRun run;
   FILE* pipe = popen(command.c_str(), "r");

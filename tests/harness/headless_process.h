@@ -29,6 +29,7 @@ struct HeadlessProgram {
   std::filesystem::path file = std::filesystem::path(DETECTIVE_BIN_DIR) / "detective-headless";
   std::filesystem::path workingFolder;    // empty: this process's
   std::optional<int> memoryCapMegabytes;  // address space capped at this size (ulimit -v)
+  std::filesystem::path input;            // standard input from this file, not the script text
 };
 
 // Runs detective-headless (by default the build's) with `args` (shell words), the script text on

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -115,10 +116,15 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
   std::ofstream(badScript) << "wait 1\ntap 512\n";
   const auto escapeScript = folder.path() / "escape.txt";
   std::ofstream(escapeScript) << "\x1b]0;pwned\x07 1 2\n";
+  // A gigabyte of NUL bytes, sparse on disk: one line far over the limit.
+  const auto hugeScript = folder.path() / "huge.txt";
+  std::ofstream{hugeScript};
+  std::filesystem::resize_file(hugeScript, std::uintmax_t{1} << 30);
+  const std::string longValue(10000, '9');
   struct Case {
     std::vector<std::string> args;
     int exitCode;
-    const char* message;  // on stderr, or on stdout for --help
+    std::string message;  // on stderr, or on stdout for --help
   };
   const Case cases[] = {
       {{"--frobnicate"}, 2, "unknown option --frobnicate"},
@@ -131,6 +137,12 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
       {{"--script", escapeScript.string()},
        2,
        "script line 1: unknown command \"\\x1b]0;pwned\\x07\""},
+      {{"--script", hugeScript.string()},
+       2,
+       "huge.txt: script line 1: line is longer than 65536 bytes\n"},
+      {{"--fps", longValue},
+       2,
+       "bad value for --fps: " + std::string(80, '9') + " ... (9920 more bytes) (expected N)"},
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
       {{"--version"}, 0, "detective " DETECTIVE_VERSION "\n"},
       {{"--start", "Nowhere"}, 2, "unknown screen \"Nowhere\"; known screens: "},

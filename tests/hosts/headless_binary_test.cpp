@@ -1,8 +1,11 @@
 // Runs the built detective-headless program the way outside scripts do and reads what it prints.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
+#include "platform/headless/temp_folder.h"
 #include "tests/harness/headless_process.h"
 
 namespace {
@@ -71,6 +74,33 @@ TEST(HeadlessBinary, AScriptOfLongDragsRunsInTheMemoryOfItsLines) {
   EXPECT_EQ(run.out.back(), "2.000 quit");
 }
 
+TEST(HeadlessBinary, AGigabyteScriptLineIsRefusedInLittleMemoryWithAShortMessage) {
+  // One "word" of a gigabyte of NUL bytes, sparse on disk: read a line at a time and refused at
+  // its limit, it must neither be held whole nor be quoted whole in the message.
+  engine::TempFolder folder("headless-huge-line");
+  const auto huge = folder.path() / "huge.txt";
+  std::ofstream{huge};
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+  harness::HeadlessProgram fromFile;
+  harness::HeadlessProgram fromInput;
+  fromInput.input = huge;
+  // The sanitizer's shadow memory cannot live under an address-space cap: there the runs go
+  // uncapped, and only the exit code and the message are checked.
+  if (!harness::kAddressSanitized)
+    fromFile.memoryCapMegabytes = fromInput.memoryCapMegabytes = 2048;
+  const std::pair<std::string, harness::HeadlessProgram> cases[] = {
+      {"--script '" + huge.string() + "'", fromFile},
+      {"--script -", fromInput},
+  };
+  for (const auto& [args, program] : cases) {
+    const HeadlessRun run = runHeadlessBinary(args, "", program);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_LT(run.err.size(), 1024u) << args;
+    EXPECT_EQ(run.err, "script line 1: line is longer than 65536 bytes\n") << args;
+    EXPECT_TRUE(run.out.empty()) << args;
+  }
+}
+
 TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   const HeadlessRun badOption = runHeadlessBinary("--window big --seconds 1", "");
   EXPECT_EQ(badOption.exitCode, 2);
@@ -90,6 +120,24 @@ TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   EXPECT_NE(unknown.exitCode, 0);
   EXPECT_NE(unknown.err.find("unknown screen \"Nowhere\"; known screens: "), std::string::npos)
       << unknown.err;
+}
+
+TEST(HeadlessBinary, ALongOptionOrScreenNameIsQuotedCutShort) {
+  const std::string longWord(10000, 'x');
+  const std::string shown = "\"" + std::string(80, 'x') + "\" ... (9920 more bytes)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--seconds 1 --" + longWord, "detective-headless: unknown option \"--" +
+                                        std::string(78, 'x') + "\" ... (9922 more bytes)\n"},
+      {"--seconds 1 --start " + longWord, "unknown screen " + shown + "; known screens: "},
+      {"--seconds 1 --assets " + longWord,
+       "detective-headless: the asset folder " + shown + " does not exist\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const HeadlessRun run = runHeadlessBinary(args, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.starts_with(message)) << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 2048u);
+  }
 }
 
 }  // namespace

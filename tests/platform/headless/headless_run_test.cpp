@@ -22,8 +22,10 @@ class HeadlessRunTest : public ::testing::Test {
     err_.str("");
     const auto record = record_;
     const bool startSucceeds = startSucceeds_;
+    std::optional<std::istringstream> scriptStream;
+    if (script) scriptStream.emplace(*script);
     return engine::runHeadless(
-        *options, script,
+        *options, scriptStream ? &*scriptStream : nullptr,
         [record, startSucceeds] {
           return std::make_unique<host_test::ProbeApp>(record, startSucceeds);
         },

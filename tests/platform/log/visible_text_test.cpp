@@ -1,6 +1,7 @@
 #include "platform/log/visible_text.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -35,6 +36,58 @@ TEST(VisibleText, EscapesControlCharactersAndKeepsPrintableText) {
 TEST(VisibleText, QuotedTextWrapsTheVisibleFormInDoubleQuotes) {
   EXPECT_EQ(engine::quotedText("jump\x1b"), "\"jump\\x1b\"");
   EXPECT_EQ(engine::quotedText(""), "\"\"");
+}
+
+std::string times(std::size_t n, std::string_view piece) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += piece;
+  return text;
+}
+
+TEST(VisibleText, ALongTextShowsItsFirst80CharactersAndHowManyBytesAreLeftOut) {
+  const std::string euro = "\xe2\x82\xac";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"short text unchanged", "Map_View", "\"Map_View\""},
+      {"exactly 80 characters", times(80, "a"), "\"" + times(80, "a") + "\""},
+      {"81 characters", times(81, "a"), "\"" + times(80, "a") + "\" ... (1 more byte)"},
+      {"an escape counts as one character", times(100, "\x1b"),
+       "\"" + times(80, "\\x1b") + "\" ... (20 more bytes)"},
+      {"line breaks count as one each", times(90, "\n"),
+       "\"" + times(80, "\\n") + "\" ... (10 more bytes)"},
+      {"a UTF-8 letter is one character, never cut", "ab" + times(80, euro),
+       "\"ab" + times(78, euro) + "\" ... (6 more bytes)"},
+      {"a broken UTF-8 sequence escapes byte by byte", times(79, "a") + "\xe2\x82",
+       "\"" + times(79, "a") + "\\xe2\" ... (1 more byte)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::quotedText(c.text), c.quoted) << c.what;
+    // The same without the quotes.
+    std::string unquoted = c.quoted.substr(1);
+    unquoted.erase(unquoted.rfind('"'), 1);
+    EXPECT_EQ(engine::visibleText(c.text), unquoted) << c.what;
+  }
+}
+
+TEST(VisibleText, AGigabyteInputIsCutWithoutBeingReadPastItsStart) {
+  // A gigabyte of NUL bytes of which only the first page may be read: touching any more of it
+  // faults, so the cut is shown to read no further than the characters it shows.
+  constexpr std::size_t kGigabyte = std::size_t{1} << 30;
+  void* mapped = mmap(nullptr, kGigabyte, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  ASSERT_EQ(mprotect(mapped, 4096, PROT_READ), 0);
+  const std::string_view huge(static_cast<const char*>(mapped), kGigabyte);
+  EXPECT_EQ(engine::quotedText(huge), "\"" + times(80, "\\x00") + "\" ... (1073741744 more bytes)");
+  EXPECT_EQ(engine::visibleText(huge), times(80, "\\x00") + " ... (1073741744 more bytes)");
+  munmap(mapped, kGigabyte);
+}
+
+TEST(VisibleText, EscapedTextShowsAWholeLineUncut) {
+  EXPECT_EQ(engine::escapedText(times(100, "a") + "\x1b"), times(100, "a") + "\\x1b");
 }
 
 }  // namespace
