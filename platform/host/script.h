@@ -45,6 +45,9 @@ struct ScriptCommand {
 // The longest line a script may have, in bytes (without its line break): a longer one is a bad
 // line.
 inline constexpr std::size_t kLongestScriptLine = 65536;
+// The most commands a script may hold: they are all parsed before the run starts, so this bounds
+// a script's memory (tens of MB) whatever the size of the file.
+inline constexpr std::size_t kMostScriptCommands = 1000000;
 
 // Parses a script: one command a line, blank lines and `#` comments ignored. On a bad line returns
 // nothing and sets *error (when given) to "script line N: <reason>".

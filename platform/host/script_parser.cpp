@@ -185,6 +185,9 @@ class ScriptLines {
       command.line = static_cast<int>(lineNumber_);
       if (auto reason = parseLine(words, command)) {
         fail(lineNumber_, *reason);
+      } else if (commands_.size() == kMostScriptCommands) {
+        fail(lineNumber_,
+             "a script has at most " + std::to_string(kMostScriptCommands) + " commands");
       } else {
         commands_.push_back(command);
       }

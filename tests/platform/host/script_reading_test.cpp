@@ -17,9 +17,9 @@ std::string commentLine(std::size_t bytes) {
   return "#" + std::string(bytes - 1, 'x');
 }
 
-std::string repeated(int times, const std::string& line) {
+std::string repeated(std::size_t times, const std::string& line) {
   std::string text;
-  for (int i = 0; i < times; ++i) text += line;
+  for (std::size_t i = 0; i < times; ++i) text += line;
   return text;
 }
 
@@ -64,6 +64,22 @@ TEST(ScriptReading, ALineOverTheLimitIsRefusedWithItsNumberFromTextOrStream) {
     EXPECT_FALSE(reading.unreadable) << c.what;
     EXPECT_EQ(outcome(reading.commands, reading.error), c.outcome) << c.what << " (stream)";
   }
+}
+
+// Every command is parsed before the run starts, so their number is what bounds a script's memory;
+// comments and blank lines cost nothing and do not count.
+TEST(ScriptReading, AScriptHoldsAtMostAMillionCommands) {
+  const std::size_t most = engine::kMostScriptCommands;
+  std::string error;
+  const auto atTheLimit =
+      engine::parseScript("# many waits\n\n" + repeated(most, "wait 0\n"), &error);
+  ASSERT_TRUE(atTheLimit) << error;
+  EXPECT_EQ(atTheLimit->size(), most);
+
+  std::istringstream oneMore(repeated(most + 1, "wait 0\n"));
+  const engine::ScriptReading reading = engine::readScript(oneMore);
+  EXPECT_FALSE(reading.commands);
+  EXPECT_EQ(reading.error, "script line 1000001: a script has at most 1000000 commands");
 }
 
 // A stream of one endless line that counts how much of it was read.
