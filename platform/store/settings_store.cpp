@@ -1,6 +1,8 @@
 #include "platform/store/settings_store.h"
 
-#include "platform/files/whole_file.h"
+#include <exception>
+#include <new>
+
 #include "platform/log/log.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/store_file.h"
@@ -25,12 +27,9 @@ void SettingsStore::load() {
   if (!std::filesystem::exists(target_, ec)) return;
 
   std::string reason;
-  std::optional<std::string> text = readWholeFile(target_, &reason);
-  if (text) {
-    if (auto parsed = parseSettings(*text, &reason)) {
-      document_ = std::move(*parsed);
-      return;
-    }
+  if (auto parsed = readDocument(&reason)) {
+    document_ = std::move(*parsed);
+    return;
   }
   // Kept, never deleted: a person may want to look at what went wrong, or rescue the progress.
   std::string moveError;
@@ -44,6 +43,20 @@ void SettingsStore::load() {
         "settings: %s could not be used (%s) nor moved aside (%s); starting with no settings",
         quotedText(file_.string()).c_str(), reason.c_str(), moveError.c_str());
   }
+}
+
+std::optional<SettingsDocument> SettingsStore::readDocument(std::string* reason) const {
+  // Whatever a file holds, the game starts: a file it cannot load is one more corrupt file.
+  try {
+    const std::optional<std::string> text = readSettingsFile(target_, reason);
+    if (!text) return std::nullopt;
+    return parseSettings(*text, reason);
+  } catch (const std::bad_alloc&) {
+    *reason = "not enough memory to load it";
+  } catch (const std::exception&) {
+    *reason = "it could not be parsed";
+  }
+  return std::nullopt;
 }
 
 void SettingsStore::removeLeftoverTemporaryFile() {

@@ -54,6 +54,8 @@ class SettingsStore {
 
  private:
   void load();
+  // The file's document, or none with the reason.
+  std::optional<SettingsDocument> readDocument(std::string* reason) const;
   void removeLeftoverTemporaryFile();
   // Whether the key holds an odd value; logs that once per key.
   bool readsOdd(const std::string& key) const;

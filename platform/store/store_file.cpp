@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/whole_file.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/store_path.h"
 
@@ -58,7 +59,27 @@ bool writeAll(int fd, const std::string& contents) {
   return true;
 }
 
+std::string tooLarge() {
+  return "larger than " + std::to_string(kMostSettingsBytes >> 20) + " MiB";
+}
+
 }  // namespace
+
+std::optional<std::string> readSettingsFile(const std::filesystem::path& file,
+                                            std::string* reason) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMostSettingsBytes) {
+    *reason = tooLarge() + ": " + std::to_string(size) + " bytes";
+    return std::nullopt;
+  }
+  std::optional<std::string> text = readFileStart(file, kMostSettingsBytes + 1, reason);
+  if (text && text->size() > kMostSettingsBytes) {
+    *reason = tooLarge();
+    return std::nullopt;
+  }
+  return text;
+}
 
 std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
   std::filesystem::path temp = file;

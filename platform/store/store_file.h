@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,15 @@
 namespace engine {
 
 // File operations of the settings store, kept apart so each can be tested on its own.
+
+// The most a settings file may hold. The game's own is a few hundred bytes; reading and parsing a
+// much larger one whole could take the memory the game needs to start.
+constexpr std::uintmax_t kMostSettingsBytes = 1 << 20;
+
+// The file's text, or none with the reason. A file above kMostSettingsBytes is refused by its size
+// before it is read, and no more than one byte beyond the limit is ever read, so a file that grows
+// meanwhile or reports no size is refused too.
+std::optional<std::string> readSettingsFile(const std::filesystem::path& file, std::string* reason);
 
 // Renames the file to "<file>.corrupt-N" with the first N that is free, so an earlier one is never
 // overwritten. Anything but a regular file (a link included) is left alone. Returns the new path,
