@@ -17,7 +17,7 @@ SettingsStore::SettingsStore(std::filesystem::path file, const Logger& log)
 
 void SettingsStore::load() {
   if (file_.empty()) return;
-  removeLeftoverTemporaryFile();
+  removeLeftoverTemporaryFiles();
   // A folder or a device named by mistake holds someone's things: never move or replace it.
   if (const auto problem = notASettingsFile(target_)) {
     log_.printf("settings: %s; it is left as it is and progress is not saved", problem->c_str());
@@ -59,13 +59,13 @@ std::optional<SettingsDocument> SettingsStore::readDocument(std::string* reason)
   return std::nullopt;
 }
 
-void SettingsStore::removeLeftoverTemporaryFile() {
-  const std::filesystem::path temp = temporaryFileFor(target_);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec))) return;
-  if (std::filesystem::remove(temp, ec)) {
-    log_.printf("settings: removed %s, left by a write that was cut short",
-                quotedText(temp.string()).c_str());
+void SettingsStore::removeLeftoverTemporaryFiles() {
+  for (const std::filesystem::path& temp : leftoverTemporaryFiles(target_)) {
+    std::error_code ec;
+    if (std::filesystem::remove(temp, ec)) {
+      log_.printf("settings: removed %s, left by a write that was cut short",
+                  quotedText(temp.string()).c_str());
+    }
   }
 }
 

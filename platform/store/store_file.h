@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,14 +25,16 @@ std::optional<std::string> readSettingsFile(const std::filesystem::path& file, s
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                std::string* reason);
 
-// Writes "<file>.tmp" in the same folder, fsyncs it, renames it over the file and fsyncs the
+// Writes a temporary file of its own ("<file>.tmp-" and six letters, a name nothing else holds) in
+// the same folder, fsyncs it, renames it over the file and fsyncs the
 // folder, so the file is either the old one or the new one, never a mix. On failure the old file is
 // untouched. Refuses a path that exists and is not a regular file (see notASettingsFile); `file`
 // is replaced itself, so a caller that writes through a link passes the link's target.
 bool replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
                            std::string* reason);
 
-// The temporary file replaceFileAtomically writes before the rename.
-std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
+// The plain files beside `file` that a write cut short left: replaceFileAtomically's temporary
+// files and the "<file>.tmp" of older builds. A folder, a link or any other name is not one.
+std::vector<std::filesystem::path> leftoverTemporaryFiles(const std::filesystem::path& file);
 
 }  // namespace engine
