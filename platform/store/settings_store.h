@@ -17,10 +17,11 @@ class Logger;
 // create nothing. Writes stay in memory until flush(), which replaces the file atomically (temp
 // file of a fresh name in the same folder, fsync, rename, fsync of the folder). A failed flush
 // keeps the previous file and logs one line. Loading: a missing file is an empty store; an
-// unreadable regular file or one that is not of the settings shape is moved aside (kept) with a log
-// line and the store starts empty. A value of a kind the game does not read (a fraction, text, ...)
-// is kept as it is and reads as absent. A path that is not a regular file (a folder, a device) is
-// never moved nor replaced; a link is read and written through to the file it points at.
+// unreadable regular file, one above 1 MiB or one that is not of the settings shape is moved aside
+// (kept) with a log line and the store starts empty. A value of a kind the game does not read (a
+// fraction, text, ...) is kept as it is and reads as absent. A path that is not a regular file (a
+// folder, a device) is never moved nor replaced; a link is read and written through to the file it
+// points at.
 class SettingsStore {
  public:
   using Value = SettingsValue;

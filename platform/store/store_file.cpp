@@ -90,8 +90,9 @@ int createTemporaryFile(const std::filesystem::path& file, std::filesystem::path
   std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
   for (int attempt = 0; attempt < kMostNameTries; ++attempt) {
     std::string name = file.filename().string() + kTemporaryMark;
-    for (std::size_t i = 0; i < kTemporaryLetterCount; ++i)
+    for (std::size_t i = 0; i < kTemporaryLetterCount; ++i) {
       name += kTemporaryLetters[letter(random)];
+    }
     *temp = folderOf(file) / name;
     const int fd =
         ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -26,10 +26,10 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
                                                std::string* reason);
 
 // Writes a temporary file of its own ("<file>.tmp-" and six letters, a name nothing else holds) in
-// the same folder, fsyncs it, renames it over the file and fsyncs the
-// folder, so the file is either the old one or the new one, never a mix. On failure the old file is
-// untouched. Refuses a path that exists and is not a regular file (see notASettingsFile); `file`
-// is replaced itself, so a caller that writes through a link passes the link's target.
+// the same folder, fsyncs it, renames it over the file and fsyncs the folder, so the file is either
+// the old one or the new one, never a mix. On failure the old file is untouched. Refuses a path
+// that exists and is not a regular file (see notASettingsFile); `file` is replaced itself, so a
+// caller that writes through a link passes the link's target.
 bool replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
                            std::string* reason);
 
