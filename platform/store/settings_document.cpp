@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace engine {
 
@@ -13,6 +14,74 @@ constexpr int kFormatVersion = 1;
 // Writing a value back walks it recursively: a file of nothing but brackets must not run the stack
 // out. Nothing the game writes is nested at all.
 constexpr int kMostDepth = 64;
+
+// A first reading of the text that builds nothing: whether it is JSON at all and whether anything
+// in it lies deeper than kMostDepth. A million brackets cost a bit each here, where the tree would
+// cost tens of bytes each.
+class NestingCheck : public nlohmann::json_sax<json> {
+ public:
+  bool tooDeep() const { return tooDeep_; }
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override { return open(); }
+  bool key(string_t&) override { return value(); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  // Each event is judged by the lists and objects around it, as a parse callback sees its depth.
+  bool value() {
+    if (open_ > kMostDepth) tooDeep_ = true;
+    return true;
+  }
+  bool open() {
+    value();
+    ++open_;
+    return true;
+  }
+  bool close() {
+    --open_;
+    return true;
+  }
+
+  int open_ = 0;
+  bool tooDeep_ = false;
+};
+
+// Empties every list and object of the tree from the bottom up. The library's own teardown first
+// moves a list's items to a new stack, which needs memory just when loading may have run out of it;
+// emptied bottom-up, it has nothing to move. Called on trees no deeper than kMostDepth + 1.
+void dismantle(json& value) {
+  if (value.is_array()) {
+    auto& items = value.get_ref<json::array_t&>();
+    for (json& item : items) dismantle(item);
+    items.clear();
+  } else if (value.is_object()) {
+    auto& members = value.get_ref<json::object_t&>();
+    for (auto& member : members) dismantle(member.second);
+    members.clear();
+  }
+}
+
+// A parsed tree that is dismantled when it goes, on every path out, a thrown std::bad_alloc
+// included.
+struct DismantledTree {
+  DismantledTree() = default;
+  DismantledTree(const DismantledTree&) = delete;
+  DismantledTree& operator=(const DismantledTree&) = delete;
+  ~DismantledTree() { dismantle(root); }
+  json root;
+};
 
 std::optional<SettingsValue> gameValue(const json& value) {
   if (value.is_boolean()) return value.get<bool>();
@@ -49,22 +118,21 @@ const char* kindOf(const json& value) {
 }  // namespace
 
 std::optional<SettingsDocument> parseSettings(const std::string& text, std::string* reason) {
-  bool tooDeep = false;
-  const json doc = json::parse(
-      text,
-      [&tooDeep](int depth, json::parse_event_t, json&) {
-        if (depth > kMostDepth) tooDeep = true;
-        return true;
-      },
-      /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
+  NestingCheck nesting;
+  if (!json::sax_parse(text, &nesting)) {
     *reason = "not valid JSON";
     return std::nullopt;
   }
-  if (tooDeep) {
+  if (nesting.tooDeep()) {
     *reason = "nested deeper than " + std::to_string(kMostDepth) + " levels";
     return std::nullopt;
   }
+  // Parsed into a tree of our own, so that the partial tree of a parse that ran out of memory is
+  // dismantled too.
+  DismantledTree tree;
+  std::istringstream in(text);
+  in >> tree.root;
+  const json& doc = tree.root;
   if (!doc.is_object() || !doc.contains("version") || doc["version"] != kFormatVersion) {
     *reason = "not a version " + std::to_string(kFormatVersion) + " settings file";
     return std::nullopt;

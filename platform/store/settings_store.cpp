@@ -1,6 +1,8 @@
 #include "platform/store/settings_store.h"
 
-#include "platform/files/whole_file.h"
+#include <exception>
+#include <new>
+
 #include "platform/log/log.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/store_file.h"
@@ -15,7 +17,7 @@ SettingsStore::SettingsStore(std::filesystem::path file, const Logger& log)
 
 void SettingsStore::load() {
   if (file_.empty()) return;
-  removeLeftoverTemporaryFile();
+  removeLeftoverTemporaryFiles();
   // A folder or a device named by mistake holds someone's things: never move or replace it.
   if (const auto problem = notASettingsFile(target_)) {
     log_.printf("settings: %s; it is left as it is and progress is not saved", problem->c_str());
@@ -25,12 +27,9 @@ void SettingsStore::load() {
   if (!std::filesystem::exists(target_, ec)) return;
 
   std::string reason;
-  std::optional<std::string> text = readWholeFile(target_, &reason);
-  if (text) {
-    if (auto parsed = parseSettings(*text, &reason)) {
-      document_ = std::move(*parsed);
-      return;
-    }
+  if (auto parsed = readDocument(&reason)) {
+    document_ = std::move(*parsed);
+    return;
   }
   // Kept, never deleted: a person may want to look at what went wrong, or rescue the progress.
   std::string moveError;
@@ -46,13 +45,27 @@ void SettingsStore::load() {
   }
 }
 
-void SettingsStore::removeLeftoverTemporaryFile() {
-  const std::filesystem::path temp = temporaryFileFor(target_);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec))) return;
-  if (std::filesystem::remove(temp, ec)) {
-    log_.printf("settings: removed %s, left by a write that was cut short",
-                quotedText(temp.string()).c_str());
+std::optional<SettingsDocument> SettingsStore::readDocument(std::string* reason) const {
+  // Whatever a file holds, the game starts: a file it cannot load is one more corrupt file.
+  try {
+    const std::optional<std::string> text = readSettingsFile(target_, reason);
+    if (!text) return std::nullopt;
+    return parseSettings(*text, reason);
+  } catch (const std::bad_alloc&) {
+    *reason = "not enough memory to load it";
+  } catch (const std::exception&) {
+    *reason = "it could not be parsed";
+  }
+  return std::nullopt;
+}
+
+void SettingsStore::removeLeftoverTemporaryFiles() {
+  for (const std::filesystem::path& temp : leftoverTemporaryFiles(target_)) {
+    std::error_code ec;
+    if (std::filesystem::remove(temp, ec)) {
+      log_.printf("settings: removed %s, left by a write that was cut short",
+                  quotedText(temp.string()).c_str());
+    }
   }
 }
 

@@ -15,12 +15,13 @@ class Logger;
 
 // Key-value progress store backed by one JSON file. Reads of an absent key give false / 0 and
 // create nothing. Writes stay in memory until flush(), which replaces the file atomically (temp
-// file in the same folder, fsync, rename, fsync of the folder). A failed flush keeps the previous
-// file and logs one line. Loading: a missing file is an empty store; an unreadable regular file or
-// one that is not of the settings shape is moved aside (kept) with a log line and the store starts
-// empty. A value of a kind the game does not read (a fraction, text, ...) is kept as it is and
-// reads as absent. A path that is not a regular file (a folder, a device) is never moved nor
-// replaced; a link is read and written through to the file it points at.
+// file of a fresh name in the same folder, fsync, rename, fsync of the folder). A failed flush
+// keeps the previous file and logs one line. Loading: a missing file is an empty store; an
+// unreadable regular file, one above 1 MiB or one that is not of the settings shape is moved aside
+// (kept) with a log line and the store starts empty. A value of a kind the game does not read (a
+// fraction, text, ...) is kept as it is and reads as absent. A path that is not a regular file (a
+// folder, a device) is never moved nor replaced; a link is read and written through to the file it
+// points at.
 class SettingsStore {
  public:
   using Value = SettingsValue;
@@ -54,7 +55,9 @@ class SettingsStore {
 
  private:
   void load();
-  void removeLeftoverTemporaryFile();
+  // The file's document, or none with the reason.
+  std::optional<SettingsDocument> readDocument(std::string* reason) const;
+  void removeLeftoverTemporaryFiles();
   // Whether the key holds an odd value; logs that once per key.
   bool readsOdd(const std::string& key) const;
   // Marks the store changed only when the value differs from what the key holds.

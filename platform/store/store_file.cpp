@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
+#include "platform/files/whole_file.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/store_path.h"
 
@@ -16,6 +19,16 @@ namespace {
 
 // How many corrupt files may pile up beside the store before moving one more aside gives up.
 constexpr int kMostSetAside = 9999;
+
+// A temporary file is "<file>.tmp-" and letters of its own making, so that nothing standing at a
+// fixed name (a folder, a link, anyone's file) can block a write. Older builds wrote "<file>.tmp".
+constexpr const char* kOlderTemporarySuffix = ".tmp";
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::string_view kTemporaryLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporaryLetterCount = 6;
+// Names taken by others are passed over; this many taken in a row means something else is wrong.
+constexpr int kMostNameTries = 100;
 
 std::string systemError(const std::string& what) {
   return what + ": " + std::strerror(errno);
@@ -58,12 +71,72 @@ bool writeAll(int fd, const std::string& contents) {
   return true;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool isTemporaryName(const std::string& name, const std::string& fileName) {
+  if (name == fileName + kOlderTemporarySuffix) return true;
+  const std::string start = fileName + kTemporaryMark;
+  if (!name.starts_with(start) || name.size() != start.size() + kTemporaryLetterCount) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
+                     [](char c) { return kTemporaryLetters.find(c) != std::string_view::npos; });
+}
+
+// Creates a fresh temporary file beside `file` and names it in `temp`; a descriptor, or -1 with
+// errno. Made with O_EXCL and O_NOFOLLOW: whatever stands at a name is never followed nor opened.
+int createTemporaryFile(const std::filesystem::path& file, std::filesystem::path* temp) {
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
+  for (int attempt = 0; attempt < kMostNameTries; ++attempt) {
+    std::string name = file.filename().string() + kTemporaryMark;
+    for (std::size_t i = 0; i < kTemporaryLetterCount; ++i) {
+      name += kTemporaryLetters[letter(random)];
+    }
+    *temp = folderOf(file) / name;
+    const int fd =
+        ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+std::string tooLarge() {
+  return "larger than " + std::to_string(kMostSettingsBytes >> 20) + " MiB";
+}
+
 }  // namespace
 
-std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  return temp;
+std::optional<std::string> readSettingsFile(const std::filesystem::path& file,
+                                            std::string* reason) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMostSettingsBytes) {
+    *reason = tooLarge() + ": " + std::to_string(size) + " bytes";
+    return std::nullopt;
+  }
+  std::optional<std::string> text = readFileStart(file, kMostSettingsBytes + 1, reason);
+  if (text && text->size() > kMostSettingsBytes) {
+    *reason = tooLarge();
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::vector<std::filesystem::path> leftoverTemporaryFiles(const std::filesystem::path& file) {
+  const std::string fileName = file.filename().string();
+  std::vector<std::filesystem::path> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator entry(folderOf(file), ec), end; !ec && entry != end;
+       entry.increment(ec)) {
+    if (!isTemporaryName(entry->path().filename().string(), fileName)) continue;
+    std::error_code statusError;
+    if (entry->symlink_status(statusError).type() == std::filesystem::file_type::regular) {
+      found.push_back(entry->path());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
@@ -99,19 +172,16 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
     *reason = std::move(*problem);
     return false;
   }
-  const std::filesystem::path folder =
-      file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = folderOf(file);
   // The first run on a machine has no data folder yet.
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
 
-  const std::filesystem::path temp = temporaryFileFor(file);
+  std::filesystem::path temp;
   {
-    // A fresh file of our own: whatever a killed write or anyone else left under the name (a link
-    // included) is neither followed nor written into.
-    ::unlink(temp.c_str());
-    FileDescriptor out(
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    // A fresh file of our own under a free name: whatever a killed write or anyone else left under
+    // another (a link included) is neither followed, written into nor removed.
+    FileDescriptor out(createTemporaryFile(file, &temp));
     if (!out.valid()) {
       *reason = systemError("cannot create " + quotedText(temp.string()));
       return false;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "tests/harness/headless_process.h"
 
@@ -99,6 +100,26 @@ TEST(HeadlessBinary, AGigabyteScriptLineIsRefusedInLittleMemoryWithAShortMessage
     EXPECT_EQ(run.err, "script line 1: line is longer than 65536 bytes\n") << args;
     EXPECT_TRUE(run.out.empty()) << args;
   }
+}
+
+TEST(HeadlessBinary, ASettingsFileFarTooLargeIsSetAsideAndTheGameStartsUnderAMemoryCap) {
+  if (harness::kAddressSanitized) GTEST_SKIP() << "the sanitizer's shadow memory needs no cap";
+  // 16 MB of brackets: a gigabyte as a parsed tree, refused by its size before it is read.
+  const engine::TempFolder folder("headless-large-store");
+  const std::filesystem::path store = folder.path() / "settings.json";
+  const std::string text(16 << 20, '[');
+  std::ofstream(store, std::ios::binary) << text;
+  harness::HeadlessProgram capped;
+  capped.memoryCapMegabytes = 256;
+  const HeadlessRun run =
+      runHeadlessBinary("--seconds 1 --store '" + store.string() + "'", "", capped);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out.back(), "1.000 quit");
+  const auto line = run.first("log settings:");
+  ASSERT_TRUE(line.has_value());
+  EXPECT_NE(line->event.find("1 MiB"), std::string::npos) << line->event;
+  EXPECT_EQ(engine::readWholeFile(store.string() + ".corrupt-1"), text);
 }
 
 TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {

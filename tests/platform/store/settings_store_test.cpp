@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/store/store_file.h"
+#include "tests/helpers/store_temporary_files.h"
 
 namespace {
 
@@ -27,6 +30,15 @@ class SettingsStoreTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
   std::string readFile(const fs::path& path) { return engine::readWholeFile(path).value_or(""); }
+  // The folder's names, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
 
   engine::TempFolder folder_{"settings-store-test"};
   fs::path file_ = folder_.path() / "settings.json";
@@ -111,37 +123,93 @@ TEST_F(SettingsStoreTest, WritePendingWritesOnlyChangesAndIsNotTheGamesFlush) {
   EXPECT_EQ(flushes, 1);
 }
 
-TEST_F(SettingsStoreTest, ALeftoverTemporaryFileFromAKilledWriteIsRemovedAtTheNextLoad) {
+TEST_F(SettingsStoreTest, LeftoverTemporaryFilesFromAKilledWriteAreRemovedAtTheNextLoad) {
   auto store = open();
   store->setInt("Level", 3);
   store->flush();
-  // The process died after writing the new file but before the rename.
-  const fs::path leftover = engine::temporaryFileFor(file_);
-  writeFile(leftover, R"({"version":1,"values":{"Level":4)");
-  // Files that are not this store's temporary file stay.
-  const fs::path others[] = {folder_.path() / "other.json.tmp", folder_.path() / "settings.tmp",
-                             folder_.path() / "settings.json.tmp2"};
+  // The process died after writing the new file but before the rename; older builds wrote
+  // "<file>.tmp", this one "<file>.tmp-" and six letters.
+  const fs::path leftovers[] = {folder_.path() / "settings.json.tmp",
+                                folder_.path() / "settings.json.tmp-Q7x2Lb"};
+  for (const fs::path& leftover : leftovers) {
+    writeFile(leftover, R"({"version":1,"values":{"Level":4)");
+  }
+  // Files that are not this store's temporary files stay.
+  const fs::path others[] = {
+      folder_.path() / "other.json.tmp",          folder_.path() / "settings.tmp",
+      folder_.path() / "settings.json.tmp2",      folder_.path() / "other.json.tmp-Q7x2Lb",
+      folder_.path() / "settings.json.tmp-Q7x2L", folder_.path() / "settings.json.tmp-Q7x2Lbc",
+      folder_.path() / "settings.json.tmp-Q7.2Lb"};
   for (const fs::path& other : others) writeFile(other, "keep");
 
   auto later = open();
   EXPECT_EQ(later->getInt("Level"), 3);
-  EXPECT_FALSE(fs::exists(leftover));
-  ASSERT_EQ(log_.size(), 1u);
-  EXPECT_NE(log_[0].find(leftover.string()), std::string::npos) << log_[0];
+  ASSERT_EQ(log_.size(), 2u);
+  for (const fs::path& leftover : leftovers) {
+    EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    EXPECT_TRUE(log_[0].find(leftover.string()) != std::string::npos ||
+                log_[1].find(leftover.string()) != std::string::npos)
+        << leftover;
+  }
   for (const fs::path& other : others) EXPECT_EQ(readFile(other), "keep") << other;
   later->setInt("Level", 5);
   ASSERT_TRUE(later->flush());
   EXPECT_EQ(open()->getInt("Level"), 5);
-  EXPECT_FALSE(fs::exists(leftover));
+  std::vector<std::string> expected = {"settings.json"};
+  for (const fs::path& other : others) expected.push_back(other.filename().string());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names(), expected) << "the write left nothing of its own behind";
+}
+
+TEST_F(SettingsStoreTest, NothingAtATemporaryFileNameBlocksAWriteNorIsItRemoved) {
+  // Each setup puts something that is not a plain file at a name of the store's temporary files.
+  struct Case {
+    const char* name;
+    const char* at;
+    std::function<void(const fs::path&)> make;
+  };
+  const fs::path elsewhere = folder_.path() / "elsewhere.txt";
+  const Case cases[] = {
+      {"folder at the older fixed name", "settings.json.tmp",
+       [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"folder at a name of the new kind", "settings.json.tmp-AAAAAA",
+       [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"link at a name of the new kind", "settings.json.tmp-BBBBBB",
+       [&elsewhere](const fs::path& p) { fs::create_symlink(elsewhere, p); }},
+      {"fifo at the older fixed name", "settings.json.tmp",
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
+    writeFile(elsewhere, "someone's file");
+    const fs::path thing = folder_.path() / c.at;
+    c.make(thing);
+    const auto before = fs::symlink_status(thing).type();
+    log_.clear();
+
+    auto store = open();
+    store->setInt("Level", 2);
+    ASSERT_TRUE(store->flush()) << (log_.empty() ? "" : log_.back());
+    EXPECT_EQ(open()->getInt("Level"), 2);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(fs::symlink_status(thing).type(), before);
+    if (before == fs::file_type::directory) {
+      EXPECT_TRUE(fs::is_directory(thing / "inside"));
+    }
+    EXPECT_EQ(readFile(elsewhere), "someone's file");
+    EXPECT_EQ(temporaryFilesBeside(file_), std::vector<fs::path>{thing});
+  }
 }
 
 TEST_F(SettingsStoreTest, ALinkInTheTemporaryFilesPlaceIsNeitherFollowedNorRemovedAtLoad) {
   const fs::path elsewhere = folder_.path() / "elsewhere.txt";
   writeFile(elsewhere, "someone's file");
-  fs::create_symlink(elsewhere, engine::temporaryFileFor(file_));
+  const fs::path temp = folder_.path() / "settings.json.tmp";
+  fs::create_symlink(elsewhere, temp);
 
   auto store = open();
-  EXPECT_TRUE(fs::is_symlink(engine::temporaryFileFor(file_))) << "only a plain file is removed";
+  EXPECT_TRUE(fs::is_symlink(temp)) << "only a plain file is removed";
   store->setInt("Level", 2);
   ASSERT_TRUE(store->flush());
   EXPECT_EQ(readFile(elsewhere), "someone's file");
@@ -178,6 +246,48 @@ TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideIntactAndTheStoreStartsEmpty) 
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find(file_.string()), std::string::npos) << log_[0];
     EXPECT_NE(log_[0].find(aside.string()), std::string::npos) << log_[0];
+  }
+}
+
+TEST_F(SettingsStoreTest, AFileAboveOneMebibyteIsKeptAsideUnparsedAndOneWithinLoads) {
+  // The game's own file is a few hundred bytes; the README allows 1 MiB.
+  constexpr std::size_t kMebibyte = 1 << 20;
+  const std::string settings = R"({"version":1,"values":{"Level":3}})";
+  struct Case {
+    std::size_t size;  // the settings padded with blanks, which JSON allows after the value
+    bool loads;
+  };
+  const Case cases[] = {
+      {kMebibyte - 1, true},
+      {kMebibyte, true},
+      {kMebibyte + 1, false},
+      {8 * kMebibyte, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
+    const std::string text = settings + std::string(c.size - settings.size(), ' ');
+    writeFile(file_, text);
+    log_.clear();
+
+    auto store = open();
+    if (c.loads) {
+      EXPECT_EQ(store->getInt("Level"), 3);
+      EXPECT_FALSE(store->setAside().has_value());
+      EXPECT_TRUE(log_.empty());
+      continue;
+    }
+    EXPECT_TRUE(store->values().empty());
+    const fs::path aside = folder_.path() / "settings.json.corrupt-1";
+    ASSERT_EQ(store->setAside(), aside);
+    EXPECT_EQ(readFile(aside), text);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("1 MiB"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(aside.string()), std::string::npos) << log_[0];
+    // The game starts fresh and saves again.
+    store->setInt("Level", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(open()->values(), store->values());
   }
 }
 
@@ -292,7 +402,7 @@ TEST_F(SettingsStoreTest, ANonRegularFileIsNeverMovedNorReplaced) {
 
     EXPECT_EQ(fs::symlink_status(file_).type(), before);
     EXPECT_FALSE(fs::exists(folder_.path() / "settings.json.corrupt-1"));
-    EXPECT_FALSE(fs::exists(engine::temporaryFileFor(file_)));
+    EXPECT_TRUE(temporaryFilesBeside(file_).empty());
     if (before == fs::file_type::directory) {
       EXPECT_TRUE(fs::is_directory(file_ / "inside"));
     }
@@ -326,8 +436,10 @@ class LinkedSettingsTest : public SettingsStoreTest {
 
 TEST_F(LinkedSettingsTest, IsReadAndWrittenThroughToItsTarget) {
   writeFile(real_, R"({"version":1,"values":{"Level":3}})");
-  // A write beside the link instead of beside its target would fail on this.
-  fs::create_directories(engine::temporaryFileFor(file_) / "blocker");
+  // A temporary file named after this link would be longer than a name may be, so a write beside
+  // the link instead of beside its target fails.
+  file_ = folder_.path() / std::string(250, 'l');
+  fs::create_symlink(fs::path("real") / "progress.json", file_);
 
   auto store = open();
   EXPECT_EQ(store->getInt("Level"), 3);
@@ -336,7 +448,7 @@ TEST_F(LinkedSettingsTest, IsReadAndWrittenThroughToItsTarget) {
   EXPECT_TRUE(fs::is_symlink(file_));
   EXPECT_EQ(fs::read_symlink(file_), fs::path("real") / "progress.json");
   EXPECT_EQ(nlohmann::json::parse(readFile(real_))["values"]["Level"], 4);
-  EXPECT_FALSE(fs::exists(engine::temporaryFileFor(real_)));
+  EXPECT_TRUE(temporaryFilesBeside(real_).empty());
   EXPECT_TRUE(log_.empty());
 }
 
@@ -361,17 +473,41 @@ TEST_F(LinkedSettingsTest, ACorruptTargetIsMovedAsideAndTheLinkStays) {
   EXPECT_EQ(open()->getInt("Level"), 1);
 }
 
+// Files of this process may grow to a few bytes only, as on a full disk, while this lives; the
+// signal that would end the process becomes a failed write. A cap holds even for root.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit capped = old_;
+    capped.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &capped);
+  }
+  ~FileSizeCap() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+ private:
+  void (*oldSignal_)(int);
+  rlimit old_{};
+};
+
 TEST_F(SettingsStoreTest, AFailedFlushKeepsThePreviousFileAndLogsOneLine) {
   auto store = open();
   store->setInt("Level", 3);
   ASSERT_TRUE(store->flush());
-  // A folder in the temporary file's place makes the write fail, even for root.
-  fs::create_directories(engine::temporaryFileFor(file_) / "blocker");
 
   store->setInt("Level", 4);
   log_.clear();
-  EXPECT_FALSE(store->flush());
+  {
+    const FileSizeCap full(8);
+    EXPECT_FALSE(store->flush());
+  }
   EXPECT_TRUE(store->hasPendingWrites()) << "still to be written";
+  EXPECT_TRUE(temporaryFilesBeside(file_).empty());
   ASSERT_EQ(log_.size(), 1u);
   EXPECT_NE(log_[0].find(file_.string()), std::string::npos) << log_[0];
   EXPECT_EQ(open()->getInt("Level"), 3);
@@ -395,7 +531,7 @@ TEST_F(SettingsStoreTest, AFailedRenameLeavesNoTemporaryFile) {
   std::string reason;
   EXPECT_FALSE(engine::replaceFileAtomically(file_, "{}", &reason));
   EXPECT_FALSE(reason.empty());
-  EXPECT_FALSE(fs::exists(engine::temporaryFileFor(file_)));
+  EXPECT_TRUE(temporaryFilesBeside(file_).empty());
   EXPECT_TRUE(fs::is_directory(file_ / "occupied"));
 }
 

@@ -17,8 +17,8 @@
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"
-#include "platform/store/store_file.h"
 #include "tests/helpers/flush_loop_values.h"
+#include "tests/helpers/store_temporary_files.h"
 
 extern char** environ;
 
@@ -80,7 +80,6 @@ class FlushLoopChild {
 TEST(SettingsStoreKill, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewValuesWhole) {
   const engine::TempFolder folder("settings-kill");
   const fs::path file = folder.path() / "settings.json";
-  const fs::path temp = engine::temporaryFileFor(file);
   std::vector<std::string> log;
   const engine::Logger logger([&log](std::string_view line) { log.emplace_back(line); });
   {
@@ -100,7 +99,7 @@ TEST(SettingsStoreKill, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewValuesWhole) 
     ASSERT_TRUE(child.waitUntilReady()) << "the child never finished a flush";
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     ASSERT_TRUE(child.kill());
-    if (fs::exists(fs::symlink_status(temp))) ++leftovers;
+    if (!temporaryFilesBeside(file).empty()) ++leftovers;
 
     log.clear();
     engine::SettingsStore store(file, logger);
@@ -108,7 +107,7 @@ TEST(SettingsStoreKill, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewValuesWhole) 
     const bool second = store.getBool("second set");
     ASSERT_EQ(store.values(), flushLoopValues(second ? 1 : 0));
     ++sets[second ? 1 : 0];
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << "the next load cleans up";
+    EXPECT_TRUE(temporaryFilesBeside(file).empty()) << "the next load cleans up";
     EXPECT_LE(log.size(), 1u);
   }
   EXPECT_GT(sets[0], 0);
