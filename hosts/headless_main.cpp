@@ -44,8 +44,7 @@ int main(int argc, char** argv) {
   } else if (options->script) {
     scriptFile = engine::openRegularFile(*options->script);
     if (!scriptFile) {
-      std::cerr << "detective-headless: cannot read the script "
-                << engine::quotedText(*options->script) << "\n";
+      std::cerr << engine::unreadableScriptMessage(*options->script) << "\n";
       return engine::kExitBadInput;
     }
     script = &*scriptFile;

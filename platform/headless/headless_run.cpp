@@ -46,14 +46,17 @@ void runFrames(HostSession& session, std::optional<ScriptPlayer>& player,
 
 }  // namespace
 
+std::string unreadableScriptMessage(const std::string& name) {
+  return "detective-headless: cannot read the script " + quotedText(name);
+}
+
 int runHeadless(const HeadlessOptions& options, std::istream* script,
                 const HostSession::AppFactory& makeApp, std::ostream& out, std::ostream& err) {
   std::optional<std::vector<ScriptCommand>> commands;
   if (script) {
     ScriptReading reading = readScript(*script);
     if (reading.unreadable) {
-      err << "detective-headless: cannot read the script "
-          << quotedText(options.script.value_or("-")) << "\n";
+      err << unreadableScriptMessage(options.script.value_or("-")) << "\n";
       return kExitBadInput;
     }
     if (!reading.commands) {

@@ -14,6 +14,9 @@ inline constexpr int kExitRanToTheEnd = 0;
 inline constexpr int kExitCouldNotStart = 1;
 inline constexpr int kExitBadInput = 2;  // options, script line, unknown screen
 
+// The message for a script that cannot be read ("-" names standard input), opened or read.
+std::string unreadableScriptMessage(const std::string& name);
+
 // Runs the game in virtual time and prints the trace to `out`; problems go to `err`. The script is
 // read from `script`, already open, a line at a time (null: run for options.seconds). Returns one
 // of the exit codes above.
