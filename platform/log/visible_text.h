@@ -130,4 +130,13 @@ inline std::string escapedText(std::string_view text) {
   return out;
 }
 
+// A file path shown whole, escaped, in double quotes: the end of a path (the file's name) is the part
+// that matters, so a path is never cut. Paths are bounded by the system (PATH_MAX), unlike words.
+inline std::string quotedPath(std::string_view path) {
+  std::string out = "\"";
+  out += escapedText(path);
+  out += '"';
+  return out;
+}
+
 }  // namespace engine
