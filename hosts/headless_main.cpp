@@ -1,4 +1,7 @@
 // The headless runner: the game in virtual time with scripted input, printing a readable trace.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +14,12 @@
 #include "platform/log/visible_text.h"
 
 int main(int argc, char** argv) {
+  // With standard output closed, the first file the run opens (the settings file) would take its
+  // number, and the trace would be written into it.
+  if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    std::cerr << "detective-headless: standard output is closed, so the trace would be lost\n";
+    return engine::kExitTraceLost;
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << engine::headlessUsage();

@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/files/whole_file.h"
+#include "platform/host/quit_signals.h"
 #include "platform/host/scene_change_text.h"
 #include "platform/host/start_screen.h"
 #include "platform/log/visible_text.h"
@@ -16,7 +17,6 @@
 #include "platform/sdl/host_log.h"
 #include "platform/sdl/loaded_libraries.h"
 #include "platform/sdl/mixer_audio_device.h"
-#include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/store/store_path.h"
@@ -118,7 +118,7 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
 
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp) {
-  QuitSignals signals;
+  QuitSignals signals({SIGINT, SIGTERM});
   std::string error;
   const auto runtime = SdlRuntime::start(&error);
   if (!runtime) {

@@ -12,13 +12,13 @@
 
 namespace engine {
 class HostSession;
-}
+class QuitSignals;
+}  // namespace engine
 
 namespace engine::sdl {
 
 class Display;
 class MixerAudioDevice;
-class QuitSignals;
 class SdlCanvas;
 
 // The desktop run's frames: events, the script, one director step, sound ends, drawing,

@@ -116,8 +116,9 @@ bool SettingsStore::contains(const std::string& key) const {
 }
 
 bool SettingsStore::flush() {
-  if (onFlush_) onFlush_();
-  return writeFile();
+  const bool written = writeFile();
+  if (onFlush_) onFlush_(written);
+  return written;
 }
 
 bool SettingsStore::writePending() {
