@@ -37,6 +37,8 @@ class FrameLoop {
 
   // Returns why the run ended, for the log.
   std::string run(const QuitSignals& signals);
+  // True when a --screenshot-at that was due could not be made or written.
+  bool screenshotFailed() const { return screenshots_.anyFailed(); }
 
  private:
   std::string frames(const QuitSignals& signals);

@@ -135,8 +135,10 @@ bool SettingsStore::writeFile() {
   if (!replaceFileAtomically(target_, serialiseSettings(document_), &reason)) {
     log_.printf("settings: could not write %s (%s); the previous file is kept",
                 quotedText(file_.string()).c_str(), reason.c_str());
+    writeError_ = reason;
     return false;
   }
+  writeError_.clear();
   dirty_ = false;
   return true;
 }

@@ -45,6 +45,8 @@ class SettingsStore {
   // successful write. Not reported to the flush observer.
   bool writePending();
   bool hasPendingWrites() const { return dirty_; }
+  // Why the last write failed; empty after one that succeeded.
+  const std::string& writeError() const { return writeError_; }
 
   const std::map<std::string, Value>& values() const { return document_.values; }
   const std::map<std::string, OddSettingsValue>& oddValues() const { return document_.odd; }
@@ -73,6 +75,7 @@ class SettingsStore {
   mutable std::set<std::string> oddReported_;
   std::optional<std::filesystem::path> setAside_;
   bool dirty_ = false;
+  std::string writeError_;
   std::function<void(bool written)> onFlush_;
 };
 
