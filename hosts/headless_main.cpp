@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     std::cerr << "detective-headless: standard output is closed, so the trace would be lost\n";
     return engine::kExitTraceLost;
   }
+  // A reader that went away makes the trace's writes fail (exit 4), not a signal kill the run
+  // before its settings are written and its temporary folder removed.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << engine::headlessUsage();

@@ -197,32 +197,39 @@ TEST(HeadlessBinary, AGameFlushThatFailsIsTracedAsFailedAndTheRunExitsNonZero) {
   EXPECT_EQ(run.out.back(), "1.000 quit");
 }
 
-// Starts detective-headless without --store, so that it makes its own temporary folder in `tmp`,
-// sends it `signal` once that folder is there, and returns its wait status.
-int statusAfterSignal(const std::filesystem::path& tmp, int signal) {
+// Runs detective-headless for `seconds` without --store, so that it makes its own temporary
+// folder in `tmp`, with standard output on `out` (-1: /dev/null); sends it `signal` (0: none) once
+// that folder is there. Returns its wait status.
+int statusOfRun(const std::filesystem::path& tmp, const char* seconds, int signal, int out = -1) {
   const std::string program = std::string(DETECTIVE_BIN_DIR) + "/detective-headless";
-  const std::string tmpdir = "TMPDIR=" + tmp.string();
-  std::vector<std::string> envStrings{tmpdir};
+  std::vector<std::string> envStrings{"TMPDIR=" + tmp.string()};
   for (char** entry = environ; *entry; ++entry)
     if (!std::string_view(*entry).starts_with("TMPDIR=")) envStrings.emplace_back(*entry);
   std::vector<char*> envp;
   for (std::string& entry : envStrings) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string seconds = "1000000", secondsOption = "--seconds";
-  char* argv[] = {const_cast<char*>(program.c_str()), secondsOption.data(), seconds.data(),
-                  nullptr};
+  std::vector<std::string> args{program, "--seconds", seconds};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&files, out, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv, envp.data());
+  const int spawned =
+      posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) return -1;
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::filesystem::is_empty(tmp) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  kill(child, signal);
+  if (signal != 0) {
+    while (std::filesystem::is_empty(tmp) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(child, signal);
+  }
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) kill(child, SIGKILL);
@@ -234,11 +241,23 @@ int statusAfterSignal(const std::filesystem::path& tmp, int signal) {
 TEST(HeadlessBinary, ARunEndedByASignalQuitsCleanlyAndRemovesItsTemporaryFolder) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     const engine::TempFolder tmp("headless-signal");
-    const int status = statusAfterSignal(tmp.path(), signal);
+    const int status = statusOfRun(tmp.path(), "1000000", signal);
     ASSERT_TRUE(WIFEXITED(status)) << strsignal(signal) << ": the run was killed, not ended";
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << strsignal(signal);
     EXPECT_TRUE(std::filesystem::is_empty(tmp.path())) << strsignal(signal);
   }
+}
+
+TEST(HeadlessBinary, ATraceIntoAPipeNobodyReadsIsLostWithExitFourNotKilled) {
+  const engine::TempFolder tmp("headless-broken-pipe");
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);  // the reader has gone
+  const int status = statusOfRun(tmp.path(), "20", 0, ends[1]);
+  close(ends[1]);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by " << strsignal(WTERMSIG(status));
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
 }
 
 }  // namespace
