@@ -1,4 +1,8 @@
 // The headless runner: the game in virtual time with scripted input, printing a readable trace.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +15,15 @@
 #include "platform/log/visible_text.h"
 
 int main(int argc, char** argv) {
+  // With standard output closed, the first file the run opens (the settings file) would take its
+  // number, and the trace would be written into it.
+  if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    std::cerr << "detective-headless: standard output is closed, so the trace would be lost\n";
+    return engine::kExitTraceLost;
+  }
+  // A reader that went away makes the trace's writes fail (exit 4), not a signal kill the run
+  // before its settings are written and its temporary folder removed.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << engine::headlessUsage();

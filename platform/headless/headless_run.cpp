@@ -1,10 +1,16 @@
 #include "platform/headless/headless_run.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <ostream>
 
 #include "platform/headless/temp_folder.h"
 #include "platform/headless/trace.h"
 #include "platform/host/frame_clock.h"
+#include "platform/host/quit_signals.h"
 #include "platform/host/script.h"
 #include "platform/host/start_screen.h"
 #include "platform/log/visible_text.h"
@@ -25,15 +31,16 @@ void traceDump(const Trace& trace, const std::string& tree) {
   }
 }
 
-// Steps virtual frames until the game ends, the script is played out or the time is up.
+// Steps virtual frames until the game ends, the script is played out, the time is up or `stop`
+// says so.
 void runFrames(HostSession& session, std::optional<ScriptPlayer>& player,
-               const HeadlessOptions& options) {
+               const HeadlessOptions& options, const std::function<bool()>& stop) {
   const Director& director = session.context().director();
   FrameClock clock(options.fps);
-  const std::optional<Micros> limit =
-      options.seconds ? std::optional<Micros>(toMicros(*options.seconds)) : std::nullopt;
-  while (!session.ended()) {
-    if (limit && director.now() >= *limit) return;
+  const Micros limit =
+      options.seconds ? toMicros(*options.seconds) : std::numeric_limits<Micros>::max();
+  while (!session.ended() && !stop()) {
+    if (director.now() >= limit) return;
     const Micros frame = clock.next();
     if (player) {
       player->beforeFrame(session, frame);
@@ -42,6 +49,54 @@ void runFrames(HostSession& session, std::optional<ScriptPlayer>& player,
     session.frame(frame);
     if (player && player->finished()) return;
   }
+}
+
+// The trace's stream, watched: the first failed write is kept with its cause, so a trace that a
+// full disk or a closed pipe swallows is never reported as written.
+class TraceOutput {
+ public:
+  explicit TraceOutput(std::ostream& out) : out_(out) {}
+  void write(std::string_view line) {
+    out_ << line << '\n';
+    check();
+  }
+  // Flushes what is buffered, which is where a full device first shows.
+  void finish() {
+    out_.flush();
+    check();
+  }
+  bool failed() const { return failed_; }
+  std::string message() const {
+    return std::string("detective-headless: cannot write the trace") +
+           (error_ != 0 ? std::string(": ") + std::strerror(error_) : std::string());
+  }
+
+ private:
+  void check() {
+    if (failed_ || out_) return;
+    failed_ = true;
+    error_ = errno;
+  }
+
+  std::ostream& out_;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+// The exit code of a run that started, with a line on `err` for each way it fell short.
+int endOfRun(HostSession& session, const QuitSignals& signals, const TraceOutput& output,
+             std::ostream& err) {
+  if (output.failed()) err << output.message() << "\n";
+  if (session.saveFailed())
+    err << "detective-headless: progress was not saved: a write of the settings file "
+        << quotedPath(session.context().store().file().string()) << " failed\n";
+  if (signals.requested())
+    err << "detective-headless: quit on signal " << signals.received() << " ("
+        << strsignal(signals.received()) << ")\n";
+  if (signals.requested()) return kExitSignalBase + signals.received();
+  if (session.saveFailed()) return kExitSaveFailed;
+  if (output.failed()) return kExitTraceLost;
+  return kExitRanToTheEnd;
 }
 
 }  // namespace
@@ -73,10 +128,13 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
     }
   }
 
+  // Installed before the temporary folder is made, so a signal never leaves it behind.
+  const QuitSignals signals({SIGINT, SIGTERM, SIGHUP});
   std::optional<TempFolder> scratch;
   if (!options.store) scratch.emplace("detective-headless");
 
-  Trace trace([&out](std::string_view line) { out << line << '\n'; });
+  TraceOutput output(out);
+  Trace trace([&output](std::string_view line) { output.write(line); });
   ContextConfig config;
   config.windowSize = options.window;
   config.assetRoot = options.assets;
@@ -84,7 +142,7 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
   config.logSink = trace.logSink();
   config.openURL = trace.urlSink();
   HostSession session(std::move(config), makeApp);
-  trace.attach(session.context());
+  trace.attach(session);
 
   std::optional<ScriptPlayer> player;
   if (commands) {
@@ -103,11 +161,13 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
   }
   start.open(session.context().director());
 
-  runFrames(session, player, options);
+  runFrames(session, player, options,
+            [&signals, &output] { return signals.requested() || output.failed(); });
   session.quit();
   trace.event("quit");
   trace.close();
-  return kExitRanToTheEnd;
+  output.finish();
+  return endOfRun(session, signals, output, err);
 }
 
 }  // namespace engine

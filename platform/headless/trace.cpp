@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/engine/context.h"
+#include "platform/host/host_session.h"
 #include "platform/host/scene_change_text.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ void Trace::event(std::string_view text) const {
   output_(line);
 }
 
-void Trace::attach(Context& context) {
+void Trace::attach(HostSession& session) {
+  Context& context = session.context();
   Director& director = context.director();
   clock_ = [&director] { return director.now(); };
   context.audio().setCallObserver([this](const AudioCall& call) { event(formatAudioCall(call)); });
@@ -31,7 +33,9 @@ void Trace::attach(Context& context) {
       [this](const std::string& from, const std::string& to, std::optional<float> fade) {
         event(formatSceneChange(from, to, fade));
       });
-  context.store().setFlushObserver([this] { event("store flush"); });
+  session.setSaveObserver([this](HostSession::Save save, bool written) {
+    if (save == HostSession::Save::GameFlush) event(written ? "store flush" : "store flush failed");
+  });
 }
 
 std::function<void(std::string_view)> Trace::logSink() {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Context;
+class HostSession;
 
 // The headless host's readable record of a run: one event a line, virtual time in seconds with
 // three decimals first, e.g. "12.350 audio effect-play \"Correct.mp3\" once id=17".
@@ -21,9 +21,10 @@ class Trace {
   // Drops every later event, so that `quit` stays the last line whatever the teardown logs.
   void close() { closed_ = true; }
 
-  // Hooks the context's audio, scene and store observers to this trace (log and URL lines come
-  // through the context's configuration: see logSink() and urlSink()).
-  void attach(Context& context);
+  // Hooks the session's audio and scene observers and its game flushes ("store flush", or "store
+  // flush failed" when the file was not written) to this trace (log and URL lines come through the
+  // context's configuration: see logSink() and urlSink()).
+  void attach(HostSession& session);
   std::function<void(std::string_view)> logSink();
   std::function<void(const std::string&)> urlSink();
 

@@ -3,7 +3,9 @@
 namespace engine {
 
 HostSession::HostSession(ContextConfig config, AppFactory makeApp)
-    : context_(std::make_unique<Context>(std::move(config))), app_(makeApp()) {}
+    : context_(std::make_unique<Context>(std::move(config))), app_(makeApp()) {
+  context_->store().setFlushObserver([this](bool written) { saved(Save::GameFlush, written); });
+}
 
 HostSession::~HostSession() {
   quit();
@@ -25,7 +27,7 @@ void HostSession::frame(Micros dt) {
 void HostSession::background() {
   app_->enterBackground();
   // The process may be killed in the background without another word: nothing written may be lost.
-  context_->store().writePending();
+  writePending();
 }
 
 void HostSession::foreground() {
@@ -35,11 +37,21 @@ void HostSession::foreground() {
 void HostSession::quit() {
   if (quit_) return;
   quit_ = true;
-  context_->store().writePending();
+  writePending();
 }
 
 bool HostSession::ended() const {
   return quit_ || context_->director().hasEnded();
+}
+
+void HostSession::writePending() {
+  SettingsStore& store = context_->store();
+  if (store.hasPendingWrites()) saved(Save::PendingWrite, store.writePending());
+}
+
+void HostSession::saved(Save save, bool written) {
+  if (!written) saveFailed_ = true;
+  if (onSave_) onSave_(save, written);
 }
 
 }  // namespace engine

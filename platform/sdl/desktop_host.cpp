@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/files/whole_file.h"
+#include "platform/host/quit_signals.h"
 #include "platform/host/scene_change_text.h"
 #include "platform/host/start_screen.h"
 #include "platform/log/visible_text.h"
@@ -16,7 +17,8 @@
 #include "platform/sdl/host_log.h"
 #include "platform/sdl/loaded_libraries.h"
 #include "platform/sdl/mixer_audio_device.h"
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/player_notice.h"
+#include "platform/sdl/save_trouble.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/store/store_path.h"
@@ -70,14 +72,28 @@ void logSceneChanges(Director& director) {
       });
 }
 
-void prepareStoreFolder(const std::filesystem::path& storeFile) {
+void prepareStoreFolder(const std::filesystem::path& storeFile, SaveTrouble& trouble) {
   const auto folder = storeFile.parent_path();
   if (folder.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error)
-    hostLog("cannot create " + visibleText(folder.string()) + ": " + error.message() +
-            "; progress is not saved");
+  if (error) trouble.folderNotMade(folder, error.message());
+}
+
+// A failed save is told to the player (once) and makes the run's exit code say so.
+void watchSaves(HostSession& session, SaveTrouble& trouble) {
+  session.setSaveObserver([&session, &trouble](HostSession::Save, bool written) {
+    if (written) return;
+    const SettingsStore& store = session.context().store();
+    trouble.writeFailed(store.file(), store.writeError());
+  });
+}
+
+// The code of a run that played: a failed save comes first, then a failed screenshot.
+int exitCodeOf(const HostSession& session, const FrameLoop& loop) {
+  if (session.saveFailed()) return kExitSaveFailed;
+  if (loop.screenshotFailed()) return kExitScreenshotFailed;
+  return kExitOk;
 }
 
 }  // namespace
@@ -118,7 +134,7 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
 
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp) {
-  QuitSignals signals;
+  QuitSignals signals({SIGINT, SIGTERM});
   std::string error;
   const auto runtime = SdlRuntime::start(&error);
   if (!runtime) {
@@ -142,8 +158,10 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   config.audioDevice = std::move(sound.device);
   config.logSink = writeLogLine;
   config.openURL = [](const std::string& url) { hostLog("open url " + url); };
-  prepareStoreFolder(plan.storeFile);
+  SaveTrouble saveTrouble(PlayerNotice{.fixedStep = options.fixedStep});
+  prepareStoreFolder(plan.storeFile, saveTrouble);
   HostSession session(std::move(config), std::move(makeApp));
+  watchSaves(session, saveTrouble);
   Context& engine = session.context();
 
   SdlCanvas canvas(display->renderer(), canvasLookups(engine, hostLog));
@@ -161,7 +179,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   const std::string reason = loop.run(signals);
   session.quit();
   hostLog("quit at " + std::to_string(toSeconds(engine.director().now())) + " s: " + reason);
-  return kExitOk;
+  return exitCodeOf(session, loop);
 }
 
 }  // namespace engine::sdl

@@ -13,9 +13,11 @@
 namespace engine::sdl {
 
 // The desktop game's exit codes.
-constexpr int kExitOk = 0;              // a normal quit, whatever ended the run; --help
-constexpr int kExitCouldNotStart = 1;   // no window, or the game did not start
-constexpr int kExitBadCommandLine = 2;  // also an unknown --start screen
+constexpr int kExitOk = 0;                // a normal quit, whatever ended the run; --help
+constexpr int kExitCouldNotStart = 1;     // no window, or the game did not start
+constexpr int kExitBadCommandLine = 2;    // also an unknown --start screen
+constexpr int kExitSaveFailed = 3;        // a write of the settings file failed; play went on
+constexpr int kExitScreenshotFailed = 4;  // a --screenshot-at that was due could not be written
 
 // Everything a run needs that can be checked before a window opens.
 struct DesktopPlan {
@@ -31,9 +33,10 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
                                           const HostSession::AppFactory& makeApp,
                                           std::string* error);
 
-// Plays the game in a window, from a plan that planDesktopRun made, until the player closes it, the game ends, the script or --seconds
-// runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns one of
-// the exit codes above.
+// Plays the game in a window, from a plan that planDesktopRun made, until the player closes it, the
+// game ends, the script or --seconds runs out, or SIGINT/SIGTERM arrives; every way out writes the
+// pending settings. Returns one of the exit codes above; of a failed save and a failed screenshot,
+// the save's.
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp);
 

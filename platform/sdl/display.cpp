@@ -6,6 +6,7 @@
 
 #include "platform/log/visible_text.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/replace_file.h"
 
 namespace engine::sdl {
 namespace {
@@ -14,6 +15,32 @@ Size outputSize(SDL_Renderer* renderer) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// An SDL stream that appends what is written to `bytes`: a PNG is made in memory, so that writing
+// it to disk can be checked (IMG_SavePNG reports success for a file that a full disk cut off).
+SDL_RWops* openMemoryWriter(std::string* bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = bytes;
+  stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  // Only "where am I" is answered: the writer only ever appends.
+  stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+    if (offset != 0 || whence == RW_SEEK_SET) return -1;
+    return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+  };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(s->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* s) -> int {
+    SDL_FreeRW(s);
+    return 0;
+  };
+  return stream;
 }
 
 }  // namespace
@@ -97,8 +124,16 @@ bool Display::saveScreenshot(const std::filesystem::path& file, std::string* err
     if (error) *error = std::string("cannot read the window's pixels: ") + SDL_GetError();
     return false;
   }
-  if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-    if (error) *error = "cannot write " + visibleText(file.string()) + ": " + IMG_GetError();
+  std::string png;
+  SDL_RWops* memory = openMemoryWriter(&png);
+  if (!memory || IMG_SavePNG_RW(shot.get(), memory, 1) != 0) {
+    if (error)
+      *error = "cannot make the PNG of " + quotedPath(file.string()) + ": " + IMG_GetError();
+    return false;
+  }
+  std::string reason;
+  if (!replaceFile(file, png, &reason)) {
+    if (error) *error = reason;
     return false;
   }
   return true;

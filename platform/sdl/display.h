@@ -33,7 +33,8 @@ class Display {
   bool beginFrame(Size frame, std::string* error);
   // Scales the frame into the window.
   void compose();
-  // A PNG of the window as composed (call after compose, before present).
+  // A PNG of the window as composed (call after compose, before present), made in memory and
+  // written through a temporary file: the file is the whole picture or is not there.
   bool saveScreenshot(const std::filesystem::path& file, std::string* error);
   // Blocks until the renderer has drawn everything sent so far (call after compose). A renderer
   // may queue frames and draw them later; reading a pixel back is the one request that every SDL

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "platform/host/host_session.h"
+#include "platform/host/quit_signals.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/game_moment.h"
 #include "platform/sdl/host_log.h"
 #include "platform/sdl/mixer_audio_device.h"
-#include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input_event.h"
 

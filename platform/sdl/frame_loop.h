@@ -12,13 +12,13 @@
 
 namespace engine {
 class HostSession;
-}
+class QuitSignals;
+}  // namespace engine
 
 namespace engine::sdl {
 
 class Display;
 class MixerAudioDevice;
-class QuitSignals;
 class SdlCanvas;
 
 // The desktop run's frames: events, the script, one director step, sound ends, drawing,
@@ -37,6 +37,8 @@ class FrameLoop {
 
   // Returns why the run ended, for the log.
   std::string run(const QuitSignals& signals);
+  // True when a --screenshot-at that was due could not be made or written.
+  bool screenshotFailed() const { return screenshots_.anyFailed(); }
 
  private:
   std::string frames(const QuitSignals& signals);

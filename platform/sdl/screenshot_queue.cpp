@@ -19,11 +19,13 @@ ScreenshotQueue::ScreenshotQueue(std::vector<DesktopOptions::Screenshot> shots)
 void ScreenshotQueue::takeDue(Micros now, Display& display) {
   while (!shots_.empty() && reachedMoment(now, shots_.front().atSeconds)) {
     std::string error;
-    if (display.saveScreenshot(shots_.front().file, &error))
+    if (display.saveScreenshot(shots_.front().file, &error)) {
       hostLog("screenshot " + visibleText(shots_.front().file.string()) + " at " +
               std::to_string(toSeconds(now)) + " s");
-    else
+    } else {
       hostLog("screenshot failed: " + error);
+      failed_ = true;
+    }
     shots_.erase(shots_.begin());
   }
 }

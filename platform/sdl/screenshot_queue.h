@@ -17,9 +17,12 @@ class ScreenshotQueue {
   void takeDue(Micros now, Display& display);
   // Says which were never taken because the run ended first.
   void reportMissed(Micros now) const;
+  // True once a screenshot that was due could not be made or written.
+  bool anyFailed() const { return failed_; }
 
  private:
   std::vector<DesktopOptions::Screenshot> shots_;
+  bool failed_ = false;
 };
 
 }  // namespace engine::sdl

@@ -116,8 +116,9 @@ bool SettingsStore::contains(const std::string& key) const {
 }
 
 bool SettingsStore::flush() {
-  if (onFlush_) onFlush_();
-  return writeFile();
+  const bool written = writeFile();
+  if (onFlush_) onFlush_(written);
+  return written;
 }
 
 bool SettingsStore::writePending() {
@@ -134,8 +135,10 @@ bool SettingsStore::writeFile() {
   if (!replaceFileAtomically(target_, serialiseSettings(document_), &reason)) {
     log_.printf("settings: could not write %s (%s); the previous file is kept",
                 quotedText(file_.string()).c_str(), reason.c_str());
+    writeError_ = reason;
     return false;
   }
+  writeError_.clear();
   dirty_ = false;
   return true;
 }

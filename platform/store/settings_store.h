@@ -38,20 +38,24 @@ class SettingsStore {
   bool contains(const std::string& key) const;
   bool holdsOddValue(const std::string& key) const { return document_.odd.count(key) > 0; }
 
-  // The game's flush: writes every value now. Returns false when the write failed (the game ignores
-  // it).
+  // The game's flush: writes every value now, then tells the flush observer whether the file was
+  // written. Returns false when the write failed (the game ignores it; the hosts report it).
   bool flush();
   // The host's safety net on background and quit: writes only when something changed since the last
   // successful write. Not reported to the flush observer.
   bool writePending();
   bool hasPendingWrites() const { return dirty_; }
+  // Why the last write failed; empty after one that succeeded.
+  const std::string& writeError() const { return writeError_; }
 
   const std::map<std::string, Value>& values() const { return document_.values; }
   const std::map<std::string, OddSettingsValue>& oddValues() const { return document_.odd; }
   const std::filesystem::path& file() const { return file_; }
   // Where a corrupt file was moved on load, if that happened.
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
-  void setFlushObserver(std::function<void()> observer) { onFlush_ = std::move(observer); }
+  void setFlushObserver(std::function<void(bool written)> observer) {
+    onFlush_ = std::move(observer);
+  }
 
  private:
   void load();
@@ -71,7 +75,8 @@ class SettingsStore {
   mutable std::set<std::string> oddReported_;
   std::optional<std::filesystem::path> setAside_;
   bool dirty_ = false;
-  std::function<void()> onFlush_;
+  std::string writeError_;
+  std::function<void(bool written)> onFlush_;
 };
 
 }  // namespace engine

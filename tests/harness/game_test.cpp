@@ -83,7 +83,7 @@ void GameTest::makeContext() {
   config.logSink = [this](std::string_view line) { log_.emplace_back(line); };
   config.openURL = [this](const std::string& url) { urls_.push_back(url); };
   context_ = std::make_unique<engine::Context>(std::move(config));
-  context_->store().setFlushObserver([this] { ++flushes_; });
+  context_->store().setFlushObserver([this](bool) { ++flushes_; });
 }
 
 engine::Context& GameTest::ctx() {

@@ -46,7 +46,7 @@ HeadlessRun runHeadlessBinary(const std::string& args, const std::string& script
     command += " --store '" + (folder.path() / "settings.json").string() + "'";
   }
   const auto input = program.input.empty() ? scriptFile : program.input;
-  command += " < '" + input.string() + "' 2> '" + errFile.string() + "'";
+  command += " < '" + input.string() + "' 2> '" + errFile.string() + "' " + program.outputTo;
 
   HeadlessRun run;
   FILE* pipe = popen(command.c_str(), "r");

@@ -30,6 +30,8 @@ struct HeadlessProgram {
   std::filesystem::path workingFolder;    // empty: this process's
   std::optional<int> memoryCapMegabytes;  // address space capped at this size (ulimit -v)
   std::filesystem::path input;            // standard input from this file, not the script text
+  // A shell redirection of standard output in place of the capture, e.g. "> /dev/full" or ">&-".
+  std::string outputTo;
 };
 
 // Runs detective-headless (by default the build's) with `args` (shell words), the script text on

@@ -96,6 +96,12 @@ Outcome runDetective(const Launch& run) {
     const int nothing = open("/dev/null", O_RDONLY);
     dup2(nothing, STDIN_FILENO);
     if (!run.workingFolder.empty() && chdir(run.workingFolder.c_str()) != 0) _exit(127);
+    if (run.fileSizeLimit) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit cap{static_cast<rlim_t>(*run.fileSizeLimit),
+                       static_cast<rlim_t>(*run.fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(127);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

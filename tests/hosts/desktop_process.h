@@ -22,6 +22,9 @@ struct Launch {
   // When set: once this text shows on stderr, the child gets `signal`.
   std::optional<std::string> signalAfter;
   int signal = SIGTERM;
+  // When set: no file the child writes may grow beyond this many bytes, as on a full disk (writes
+  // beyond it fail with EFBIG; SIGXFSZ is ignored).
+  std::optional<long> fileSizeLimit;
 };
 
 struct Outcome {

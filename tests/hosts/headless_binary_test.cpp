@@ -1,9 +1,16 @@
 // Runs the built detective-headless program the way outside scripts do and reads what it prints.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
@@ -159,6 +166,98 @@ TEST(HeadlessBinary, ALongOptionOrScreenNameIsQuotedCutShort) {
     EXPECT_TRUE(run.err.starts_with(message)) << run.err.substr(0, 300);
     EXPECT_LT(run.err.size(), 2048u);
   }
+}
+
+TEST(HeadlessBinary, ATraceLostToAFullDeviceOrAClosedOutputExitsNonZeroWithAMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"> /dev/full", "detective-headless: cannot write the trace: No space left on device\n"},
+      {">&-", "detective-headless: standard output is closed, so the trace would be lost\n"},
+  };
+  for (const auto& [redirect, message] : cases) {
+    harness::HeadlessProgram program;
+    program.outputTo = redirect;
+    const HeadlessRun run = runHeadlessBinary("--seconds 3", "", program);
+    EXPECT_EQ(run.exitCode, 4) << redirect;
+    EXPECT_EQ(run.err, message) << redirect;
+  }
+}
+
+TEST(HeadlessBinary, AGameFlushThatFailsIsTracedAsFailedAndTheRunExitsNonZero) {
+  // The settings folder is a plain file: the first start's flush cannot write.
+  const engine::TempFolder folder("headless-failed-save");
+  std::ofstream(folder.path() / "data") << "not a folder";
+  const auto store = folder.path() / "data" / "settings.json";
+  const HeadlessRun run = runHeadlessBinary("--seconds 1 --store '" + store.string() + "'", "");
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_TRUE(run.first("store flush failed")) << "the trace says the flush failed";
+  for (const harness::TraceLine& line : run.trace()) EXPECT_NE(line.event, "store flush");
+  EXPECT_EQ(run.err, "detective-headless: progress was not saved: a write of the settings file \"" +
+                         store.string() + "\" failed\n");
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out.back(), "1.000 quit");
+}
+
+// Runs detective-headless for `seconds` without --store, so that it makes its own temporary
+// folder in `tmp`, with standard output on `out` (-1: /dev/null); sends it `signal` (0: none) once
+// that folder is there. Returns its wait status.
+int statusOfRun(const std::filesystem::path& tmp, const char* seconds, int signal, int out = -1) {
+  const std::string program = std::string(DETECTIVE_BIN_DIR) + "/detective-headless";
+  std::vector<std::string> envStrings{"TMPDIR=" + tmp.string()};
+  for (char** entry = environ; *entry; ++entry)
+    if (!std::string_view(*entry).starts_with("TMPDIR=")) envStrings.emplace_back(*entry);
+  std::vector<char*> envp;
+  for (std::string& entry : envStrings) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args{program, "--seconds", seconds};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&files, out, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  if (signal != 0) {
+    while (std::filesystem::is_empty(tmp) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(child, signal);
+  }
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) kill(child, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return status;
+}
+
+TEST(HeadlessBinary, ARunEndedByASignalQuitsCleanlyAndRemovesItsTemporaryFolder) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    const engine::TempFolder tmp("headless-signal");
+    const int status = statusOfRun(tmp.path(), "1000000", signal);
+    ASSERT_TRUE(WIFEXITED(status)) << strsignal(signal) << ": the run was killed, not ended";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << strsignal(signal);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path())) << strsignal(signal);
+  }
+}
+
+TEST(HeadlessBinary, ATraceIntoAPipeNobodyReadsIsLostWithExitFourNotKilled) {
+  const engine::TempFolder tmp("headless-broken-pipe");
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);  // the reader has gone
+  const int status = statusOfRun(tmp.path(), "20", 0, ends[1]);
+  close(ends[1]);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by " << strsignal(WTERMSIG(status));
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "platform/headless/temp_folder.h"
 #include "tests/platform/host/probe_app.h"
@@ -17,7 +21,7 @@ class HeadlessRunTest : public ::testing::Test {
     auto options = engine::parseHeadlessOptions(args, &error);
     EXPECT_TRUE(options) << error;
     if (!options) return -1;
-    options->store = folder_.path() / "settings.json";
+    options->store = store_;
     out_.str("");
     err_.str("");
     const auto record = record_;
@@ -29,7 +33,7 @@ class HeadlessRunTest : public ::testing::Test {
         [record, startSucceeds] {
           return std::make_unique<host_test::ProbeApp>(record, startSucceeds);
         },
-        out_, err_);
+        *traceTo_, err_);
   }
   std::vector<std::string> lines() const {
     std::vector<std::string> result;
@@ -39,10 +43,31 @@ class HeadlessRunTest : public ::testing::Test {
   }
 
   engine::TempFolder folder_{"headless-run-test"};
+  std::filesystem::path store_ = folder_.path() / "settings.json";
   std::shared_ptr<host_test::ProbeRecord> record_ = std::make_shared<host_test::ProbeRecord>();
   bool startSucceeds_ = true;
   std::ostringstream out_;
   std::ostringstream err_;
+  std::ostream* traceTo_ = &out_;
+};
+
+// Room for `room` bytes, then every write fails, as on a full disk.
+class FullDevice : public std::streambuf {
+ public:
+  explicit FullDevice(std::size_t room) : room_(room) {}
+  const std::string& written() const { return written_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (written_.size() >= room_) return traits_type::eof();
+    written_.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+  std::string written_;
 };
 
 TEST_F(HeadlessRunTest, TheScriptsEndEndsTheRunAfterItsLastFrame) {
@@ -116,6 +141,31 @@ TEST_F(HeadlessRunTest, BackgroundWritesTheStoreAndFlushesAreTraced) {
   engine::Logger quiet;
   EXPECT_EQ(engine::SettingsStore(folder_.path() / "settings.json", quiet).getInt("Backgrounds"),
             1);
+}
+
+TEST_F(HeadlessRunTest, ATraceThatCannotBeWrittenStopsTheRunAndExitsNonZero) {
+  FullDevice device(5);
+  std::ostream full(&device);
+  traceTo_ = &full;
+  EXPECT_EQ(run({"--script", "-"}, "wait 1\ntap 10 10\n"), engine::kExitTraceLost);
+  EXPECT_EQ(device.written(), "0.000");
+  EXPECT_EQ(err_.str().rfind("detective-headless: cannot write the trace", 0), 0u) << err_.str();
+  EXPECT_TRUE(record_->events.empty()) << "the run goes no further than the first lost line";
+}
+
+TEST_F(HeadlessRunTest, AFailedWriteOfThePendingSettingsExitsNonZeroAndSaysWhere) {
+  // The settings folder is a plain file, so no write of the settings can succeed.
+  std::ofstream(folder_.path() / "data") << "not a folder";
+  store_ = folder_.path() / "data" / "settings.json";
+  EXPECT_EQ(run({"--script", "-"}, "background\nwait 1\n"), engine::kExitSaveFailed);
+  const auto trace = lines();
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), "1.017 quit");
+  EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](const std::string& line) {
+    return line.find("store flush") != std::string::npos;
+  })) << "the host's write is no flush of the game's";
+  EXPECT_NE(err_.str().find("progress was not saved"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("\"" + store_.string() + "\""), std::string::npos) << err_.str();
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/engine/context.h"
 #include "platform/headless/temp_folder.h"
+#include "platform/host/host_session.h"
 #include "platform/host/scene_change_text.h"
+#include "tests/platform/host/probe_app.h"
 
 namespace {
 
@@ -26,17 +31,20 @@ TEST(TraceFormat, SceneChanges) {
             "scene Map_View -> HelloWorld");
 }
 
-// A context whose every observable event goes to one trace, as in the headless host.
+// A session whose every observable event goes to one trace, as in the headless host.
 TEST(Trace, PutsEveryEventOnItsOwnLineWithTheDirectorsTime) {
   engine::TempFolder folder("trace-test");
   std::vector<std::string> lines;
   engine::Trace trace([&lines](std::string_view line) { lines.emplace_back(line); });
   engine::ContextConfig config;
-  config.storeFile = folder.path() / "settings.json";
+  config.storeFile = folder.path() / "data" / "settings.json";
   config.logSink = trace.logSink();
   config.openURL = trace.urlSink();
-  engine::Context context(std::move(config));
-  trace.attach(context);
+  engine::HostSession session(std::move(config), [] {
+    return std::make_unique<host_test::ProbeApp>(std::make_shared<host_test::ProbeRecord>());
+  });
+  trace.attach(session);
+  engine::Context& context = session.context();
 
   context.director().runWithScene(engine::Scene::create("HelloWorld"));
   context.director().step(16667);
@@ -47,9 +55,17 @@ TEST(Trace, PutsEveryEventOnItsOwnLineWithTheDirectorsTime) {
   context.store().flush();
   context.director().replaceSceneWithFade(engine::Scene::create("Map_View"), 1.0f);
   context.director().step(16667);
+  // The data folder is replaced by a plain file: the next flush cannot write, nor can the host's
+  // pending write, which is no flush of the game's and is not traced.
+  std::filesystem::remove_all(folder.path() / "data");
+  std::ofstream(folder.path() / "data") << "not a folder";
+  context.store().flush();
+  context.store().setInt("Level", 1);
+  session.quit();
   trace.close();
   engine::log("after the end");
 
+  for (std::string& line : lines) line = line.substr(0, line.find(" could not write"));
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "0.000 scene -> HelloWorld",
                        "0.017 log Get_Level=======0",
@@ -58,7 +74,11 @@ TEST(Trace, PutsEveryEventOnItsOwnLineWithTheDirectorsTime) {
                        "0.017 audio music-volume 0.0",
                        "0.017 store flush",
                        "0.033 scene HelloWorld -> Map_View fade=1.0",
+                       "0.033 log settings:",
+                       "0.033 store flush failed",
+                       "0.033 log settings:",
                    }));
+  EXPECT_TRUE(session.saveFailed());
 }
 
 }  // namespace

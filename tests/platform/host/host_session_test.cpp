@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/headless/temp_folder.h"
 #include "platform/host/screen_registry.h"
 #include "tests/platform/host/probe_app.h"
@@ -77,6 +80,41 @@ TEST_F(HostSessionTest, DestroyingASessionWritesPendingSettings) {
     session->context().store().setInt("Score", 70);
   }
   EXPECT_EQ(storedInt("Score"), 70);
+}
+
+TEST_F(HostSessionTest, EveryWriteOfTheSettingsIsHeardAndAFailedOneIsRemembered) {
+  auto session = makeSession();
+  std::vector<std::string> heard;
+  session->setSaveObserver([&heard](engine::HostSession::Save save, bool written) {
+    heard.push_back(
+        std::string(save == engine::HostSession::Save::GameFlush ? "flush" : "pending") +
+        (written ? " written" : " failed"));
+  });
+  session->start();
+  engine::SettingsStore& store = session->context().store();
+  store.setInt("Level", 1);
+  store.flush();
+  session->background();  // the probe counts its backgrounds in the store
+  session->background();
+  EXPECT_FALSE(session->saveFailed());
+
+  // The store's folder is replaced by a plain file: no write can succeed from now on.
+  std::filesystem::remove_all(folder_.path());
+  std::ofstream(folder_.path()) << "not a folder";
+  store.setInt("Level", 2);
+  store.flush();
+  session->quit();
+  session->quit();  // nothing more to write
+  EXPECT_TRUE(session->saveFailed());
+
+  // A later write that succeeds does not undo it: progress was at risk, and the run says so.
+  std::filesystem::remove(folder_.path());
+  std::filesystem::create_directories(folder_.path());
+  store.flush();
+  EXPECT_EQ(storedInt("Level"), 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"flush written", "pending written", "pending written",
+                                             "flush failed", "pending failed", "flush written"}));
+  EXPECT_TRUE(session->saveFailed());
 }
 
 TEST(ScreenRegistry, MakesFreshScenesByNameAndListsNamesInOrder) {

@@ -104,7 +104,7 @@ TEST_F(SettingsStoreTest, UnflushedWritesStayInMemory) {
 TEST_F(SettingsStoreTest, WritePendingWritesOnlyChangesAndIsNotTheGamesFlush) {
   auto store = open();
   int flushes = 0;
-  store->setFlushObserver([&flushes] { ++flushes; });
+  store->setFlushObserver([&flushes](bool) { ++flushes; });
 
   EXPECT_TRUE(store->writePending());
   EXPECT_FALSE(fs::exists(file_)) << "nothing changed, nothing written";
@@ -512,6 +512,26 @@ TEST_F(SettingsStoreTest, AFailedFlushKeepsThePreviousFileAndLogsOneLine) {
   EXPECT_NE(log_[0].find(file_.string()), std::string::npos) << log_[0];
   EXPECT_EQ(open()->getInt("Level"), 3);
   EXPECT_EQ(store->getInt("Level"), 4) << "the game goes on with its values";
+}
+
+TEST_F(SettingsStoreTest, TheFlushObserverHearsAfterEachGameFlushWhetherTheFileWasWritten) {
+  const fs::path folder = folder_.path() / "data";
+  engine::SettingsStore store(folder / "settings.json", logger_);
+  std::vector<std::string> heard;
+  store.setFlushObserver([&](bool written) {
+    heard.push_back(std::string(written ? "written" : "failed") + " after " +
+                    std::to_string(log_.size()) + " log lines");
+  });
+  store.setInt("Level", 1);
+  EXPECT_TRUE(store.flush());
+  // The folder is replaced by a plain file: the next flush cannot write.
+  fs::remove_all(folder);
+  writeFile(folder, "not a folder");
+  store.setInt("Level", 2);
+  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(store.writePending()) << "a pending write is no flush of the game's";
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"written after 0 log lines", "failed after 1 log lines"}));
 }
 
 TEST_F(SettingsStoreTest, AFlushIntoAFolderThatIsAFileFailsCleanly) {
