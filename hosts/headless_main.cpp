@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!std::filesystem::is_directory(options->assets, ec)) {
     std::cerr << "detective-headless: the asset folder "
-              << engine::quotedText(options->assets.string()) << " does not exist\n";
+              << engine::quotedPath(options->assets.string()) << " does not exist\n";
     return engine::kExitBadInput;
   }
   // The script is read a line at a time as it is parsed, never whole.
@@ -42,9 +42,10 @@ int main(int argc, char** argv) {
   if (options->script == "-") {
     script = &std::cin;
   } else if (options->script) {
-    scriptFile = engine::openRegularFile(*options->script);
+    std::string reason;
+    scriptFile = engine::openRegularFile(*options->script, &reason);
     if (!scriptFile) {
-      std::cerr << engine::unreadableScriptMessage(*options->script) << "\n";
+      std::cerr << engine::unreadableScriptMessage(*options->script, reason) << "\n";
       return engine::kExitBadInput;
     }
     script = &*scriptFile;

@@ -46,8 +46,8 @@ void runFrames(HostSession& session, std::optional<ScriptPlayer>& player,
 
 }  // namespace
 
-std::string unreadableScriptMessage(const std::string& name) {
-  return "detective-headless: cannot read the script " + quotedText(name);
+std::string unreadableScriptMessage(const std::string& name, const std::string& reason) {
+  return "detective-headless: cannot read the script " + quotedPath(name) + ": " + reason;
 }
 
 int runHeadless(const HeadlessOptions& options, std::istream* script,
@@ -56,7 +56,7 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
   if (script) {
     ScriptReading reading = readScript(*script);
     if (reading.unreadable) {
-      err << unreadableScriptMessage(options.script.value_or("-")) << "\n";
+      err << unreadableScriptMessage(options.script.value_or("-"), reading.error) << "\n";
       return kExitBadInput;
     }
     if (!reading.commands) {

@@ -14,8 +14,9 @@ inline constexpr int kExitRanToTheEnd = 0;
 inline constexpr int kExitCouldNotStart = 1;
 inline constexpr int kExitBadInput = 2;  // options, script line, unknown screen
 
-// The message for a script that cannot be read ("-" names standard input), opened or read.
-std::string unreadableScriptMessage(const std::string& name);
+// The message for a script that cannot be opened or read ("-" names standard input), with the
+// reason: "No such file or directory", "Permission denied", ...
+std::string unreadableScriptMessage(const std::string& name, const std::string& reason);
 
 // Runs the game in virtual time and prints the trace to `out`; problems go to `err`. The script is
 // read from `script`, already open, a line at a time (null: run for options.seconds). Returns one

@@ -132,10 +132,18 @@ TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   EXPECT_EQ(noAssets.err,
             "detective-headless: the asset folder \"/nonexistent/pack\" does not exist\n");
 
-  const HeadlessRun noScript = runHeadlessBinary("--script /nonexistent/script.txt", "");
-  EXPECT_EQ(noScript.exitCode, 2);
-  EXPECT_EQ(noScript.err,
-            "detective-headless: cannot read the script \"/nonexistent/script.txt\"\n");
+  // A script that cannot be read is named with the system's reason.
+  const std::pair<const char*, const char*> unreadable[] = {
+      {"/nonexistent/script.txt",
+       "detective-headless: cannot read the script \"/nonexistent/script.txt\": No such file or "
+       "directory\n"},
+      {"/", "detective-headless: cannot read the script \"/\": Is a directory\n"},
+  };
+  for (const auto& [script, message] : unreadable) {
+    const HeadlessRun run = runHeadlessBinary(std::string("--script ") + script, "");
+    EXPECT_EQ(run.exitCode, 2) << script;
+    EXPECT_EQ(run.err, message);
+  }
 
   const HeadlessRun unknown = runHeadlessBinary("--seconds 1 --start Nowhere", "");
   EXPECT_NE(unknown.exitCode, 0);
@@ -150,14 +158,27 @@ TEST(HeadlessBinary, ALongOptionOrScreenNameIsQuotedCutShort) {
       {"--seconds 1 --" + longWord, "detective-headless: unknown option \"--" +
                                         std::string(78, 'x') + "\" ... (9922 more bytes)\n"},
       {"--seconds 1 --start " + longWord, "unknown screen " + shown + "; known screens: "},
-      {"--seconds 1 --assets " + longWord,
-       "detective-headless: the asset folder " + shown + " does not exist\n"},
   };
   for (const auto& [args, message] : cases) {
     const HeadlessRun run = runHeadlessBinary(args, "");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.starts_with(message)) << run.err.substr(0, 300);
     EXPECT_LT(run.err.size(), 2048u);
+  }
+}
+
+TEST(HeadlessBinary, ALongPathIsShownWholeDownToItsFileName) {
+  const std::string deep = "/nonexistent/" + std::string(150, 'd') + "/eeee";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--seconds 1 --assets " + deep + "/pack",
+       "detective-headless: the asset folder \"" + deep + "/pack\" does not exist\n"},
+      {"--script " + deep + "/script.txt", "detective-headless: cannot read the script \"" + deep +
+                                               "/script.txt\": No such file or directory\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const HeadlessRun run = runHeadlessBinary(args, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, message);
   }
 }
 
