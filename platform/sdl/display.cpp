@@ -98,7 +98,7 @@ bool Display::saveScreenshot(const std::filesystem::path& file, std::string* err
     return false;
   }
   if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-    if (error) *error = "cannot write " + visibleText(file.string()) + ": " + IMG_GetError();
+    if (error) *error = "cannot write " + quotedPath(file.string()) + ": " + IMG_GetError();
     return false;
   }
   return true;
