@@ -114,6 +114,10 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
   const TempFolder folder("desktop-command-line");
   const auto badScript = folder.path() / "bad.txt";
   std::ofstream(badScript) << "wait 1\ntap 512\n";
+  // A good script that starts as some editors write UTF-8: it is taken, so the run goes on to
+  // open a window.
+  const auto markedScript = folder.path() / "marked.txt";
+  std::ofstream(markedScript) << "\xef\xbb\xbfwait 1\n";
   const auto escapeScript = folder.path() / "escape.txt";
   std::ofstream(escapeScript) << "\x1b]0;pwned\x07 1 2\n";
   // A gigabyte of NUL bytes, sparse on disk: one line far over the limit.
@@ -159,6 +163,9 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
       {{"--version"}, 0, "detective " DETECTIVE_VERSION "\n"},
       {{"--start", "Nowhere"}, 2, "unknown screen \"Nowhere\"; known screens: "},
+      {{"--script", markedScript.string(), "--store", (folder.path() / "s.json").string()},
+       1,
+       "cannot start SDL video"},
       // A good command line on a machine without the asked-for video: a clear failure.
       {{"--seconds", "1", "--store", (folder.path() / "s.json").string()},
        1,

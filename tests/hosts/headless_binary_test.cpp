@@ -122,6 +122,20 @@ TEST(HeadlessBinary, ASettingsFileFarTooLargeIsSetAsideAndTheGameStartsUnderAMem
   EXPECT_EQ(engine::readWholeFile(store.string() + ".corrupt-1"), text);
 }
 
+TEST(HeadlessBinary, AScriptMayStartWithAByteOrderMarkFromAFileOrStandardInput) {
+  const std::string script = "\xef\xbb\xbfwait 0.5\ndump\n";
+  const engine::TempFolder folder("headless-byte-order-mark");
+  const auto file = folder.path() / "script.txt";
+  std::ofstream(file, std::ios::binary) << script;
+  for (const std::string& args : {std::string("--script -"), "--script '" + file.string() + "'"}) {
+    const HeadlessRun run = runHeadlessBinary(args, script);
+    EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << args;
+    ASSERT_FALSE(run.out.empty()) << args;
+    EXPECT_EQ(run.out.back(), "0.517 quit") << args;
+  }
+}
+
 TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   const HeadlessRun badOption = runHeadlessBinary("--window big --seconds 1", "");
   EXPECT_EQ(badOption.exitCode, 2);
