@@ -12,10 +12,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << engine::headlessUsage();
-    return engine::kExitRanToTheEnd;
-  }
   if (!args.empty() && args[0] == "--version") {
     std::cout << "detective-headless " DETECTIVE_VERSION "\n";
     return engine::kExitRanToTheEnd;
@@ -25,6 +21,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "detective-headless: " << error << "\n" << engine::headlessUsage();
     return engine::kExitBadInput;
+  }
+  if (options->help) {
+    std::cout << engine::headlessUsage();
+    return engine::kExitRanToTheEnd;
   }
   if (options->assets.empty()) {
     options->assets = engine::chooseAssetRoot(

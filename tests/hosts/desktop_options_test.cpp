@@ -161,6 +161,7 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
        2,
        "bad value for --fps: " + std::string(80, '9') + " ... (9920 more bytes) (expected N)"},
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
+      {{"-h"}, 0, "--screenshot-at SECONDS FILE"},
       {{"--version"}, 0, "detective " DETECTIVE_VERSION "\n"},
       {{"--start", "Nowhere"}, 2, "unknown screen \"Nowhere\"; known screens: "},
       {{"--script", markedScript.string(), "--store", (folder.path() / "s.json").string()},

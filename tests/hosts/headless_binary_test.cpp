@@ -1,6 +1,7 @@
 // Runs the built detective-headless program the way outside scripts do and reads what it prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -45,6 +46,22 @@ TEST(HeadlessBinary, VersionPrintsTheNameAndTheProjectVersion) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, std::vector<std::string>{"detective-headless " DETECTIVE_VERSION});
   EXPECT_EQ(run.err, "");
+}
+
+TEST(HeadlessBinary, HelpListsEveryOptionTheRunnerTakes) {
+  for (const char* help : {"--help", "-h"}) {
+    const HeadlessRun run = runHeadlessBinary(help, "");
+    EXPECT_EQ(run.exitCode, 0) << help << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << help;
+    ASSERT_FALSE(run.out.empty()) << help;
+    EXPECT_EQ(run.out.front(), "usage: detective-headless [options]");
+    for (const char* option :
+         {"  --help ", "  --version ", "  --script FILE ", "  --start NAME "}) {
+      EXPECT_TRUE(std::any_of(run.out.begin(), run.out.end(),
+                              [&](const std::string& line) { return line.starts_with(option); }))
+          << help << " lists " << option;
+    }
+  }
 }
 
 TEST(HeadlessBinary, ABadScriptLineExitsNonZeroWithItsNumber) {
