@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto options = engine::parseHeadlessOptions(fuzz::lineWords(data, size), &error);
   if (!options) {
     fuzz::require(!error.empty(), "a refusal comes with a message");
+    fuzz::require(fuzz::showsNothingInvisible(error),
+                  "a refusal shows control, format and direction characters escaped", error);
     return 0;
   }
   fuzz::require(error.empty(), "accepted options carry no error", error);
