@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(!options->seconds || (std::isfinite(*options->seconds) && *options->seconds >= 0 &&
                                       *options->seconds <= 1e6),
                 "seconds from 0 to 1000000");
-  fuzz::require(options->script || options->seconds, "something to run");
+  fuzz::require(options->help || options->script || options->seconds, "something to run, or help");
   fuzz::require(givenNonEmpty(options->script) && givenNonEmpty(options->start) &&
                     (!options->store || !options->store->empty()),
                 "a given path or name is not empty");
