@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto parsed = engine::sdl::parseDesktopOptions(fuzz::lineWords(data, size));
   if (!parsed.options) {
     fuzz::require(!parsed.error.empty(), "a refusal comes with a message");
+    fuzz::require(fuzz::showsNothingInvisible(parsed.error),
+                  "a refusal shows control, format and direction characters escaped", parsed.error);
     return 0;
   }
   const engine::sdl::DesktopOptions& o = *parsed.options;

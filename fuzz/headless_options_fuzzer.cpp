@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto options = engine::parseHeadlessOptions(fuzz::lineWords(data, size), &error);
   if (!options) {
     fuzz::require(!error.empty(), "a refusal comes with a message");
+    fuzz::require(fuzz::showsNothingInvisible(error),
+                  "a refusal shows control, format and direction characters escaped", error);
     return 0;
   }
   fuzz::require(error.empty(), "accepted options carry no error", error);
@@ -31,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(!options->seconds || (std::isfinite(*options->seconds) && *options->seconds >= 0 &&
                                       *options->seconds <= 1e6),
                 "seconds from 0 to 1000000");
-  fuzz::require(options->script || options->seconds, "something to run");
+  fuzz::require(options->help || options->script || options->seconds, "something to run, or help");
   fuzz::require(givenNonEmpty(options->script) && givenNonEmpty(options->start) &&
                     (!options->store || !options->store->empty()),
                 "a given path or name is not empty");

@@ -26,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string message = error.what();
     fuzz::require(message.starts_with("fuzz.tsv:") && message.size() > 9,
                   "a refusal names the source and says why", message);
-    fuzz::require(std::none_of(message.begin(), message.end(),
-                               [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
-                  "a refusal shows control bytes escaped", message);
+    fuzz::require(fuzz::showsNothingInvisible(message),
+                  "a refusal shows control, format and direction characters escaped", message);
     return 0;
   }
   std::set<std::string> names;

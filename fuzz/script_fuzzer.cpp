@@ -1,12 +1,13 @@
 // The input script: a parsed script's numbers are in range and its coordinates finite floats of
-// the design range; a refused script names the line at fault, with what it quotes escaped and cut
-// short.
+// the design range; a refused script names the line at fault, with what it quotes escaped (control,
+// format and direction characters) and cut short.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/host/script.h"
 
 namespace {
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(colon != std::string::npos);
   const int line = std::atoi(error.substr(kPrefix.size(), colon - kPrefix.size()).c_str());
   require(line >= 1 && line <= lineCount(text));
-  for (unsigned char c : error) require(c >= 0x20 && c != 0x7f);  // no raw control character
+  // No raw control character, nor an invisible format or direction one.
+  require(fuzz::showsNothingInvisible(error));
   // What it quotes is cut short: 80 characters at most (8 bytes for the widest escape) and a note.
   require(error.size() < 1024);
   return 0;

@@ -25,10 +25,6 @@ int main(int argc, char** argv) {
   // before its settings are written and its temporary folder removed.
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << engine::headlessUsage();
-    return engine::kExitRanToTheEnd;
-  }
   if (!args.empty() && args[0] == "--version") {
     std::cout << "detective-headless " DETECTIVE_VERSION "\n";
     return engine::kExitRanToTheEnd;
@@ -39,6 +35,10 @@ int main(int argc, char** argv) {
     std::cerr << "detective-headless: " << error << "\n" << engine::headlessUsage();
     return engine::kExitBadInput;
   }
+  if (options->help) {
+    std::cout << engine::headlessUsage();
+    return engine::kExitRanToTheEnd;
+  }
   if (options->assets.empty()) {
     options->assets = engine::chooseAssetRoot(
         std::nullopt, {engine::programFolder(argv[0]), DETECTIVE_DEFAULT_ASSET_DIR});
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!std::filesystem::is_directory(options->assets, ec)) {
     std::cerr << "detective-headless: the asset folder "
-              << engine::quotedText(options->assets.string()) << " does not exist\n";
+              << engine::quotedPath(options->assets.string()) << " does not exist\n";
     return engine::kExitBadInput;
   }
   // The script is read a line at a time as it is parsed, never whole.
@@ -55,9 +55,10 @@ int main(int argc, char** argv) {
   if (options->script == "-") {
     script = &std::cin;
   } else if (options->script) {
-    scriptFile = engine::openRegularFile(*options->script);
+    std::string reason;
+    scriptFile = engine::openRegularFile(*options->script, &reason);
     if (!scriptFile) {
-      std::cerr << engine::unreadableScriptMessage(*options->script) << "\n";
+      std::cerr << engine::unreadableScriptMessage(*options->script, reason) << "\n";
       return engine::kExitBadInput;
     }
     script = &*scriptFile;

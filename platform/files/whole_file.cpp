@@ -17,14 +17,26 @@ void tell(std::string* reason, std::string text) {
 
 std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
                                              std::string* reason) {
+  // The system's own words for what is wrong (no such file, permission denied, a folder), so a
+  // person can tell a mistyped name from a file they may not read.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
+  if (ec) {
+    tell(reason, ec.message());
+    return std::nullopt;
+  }
+  if (type == std::filesystem::file_type::directory) {
+    tell(reason, std::strerror(EISDIR));
+    return std::nullopt;
+  }
+  if (type != std::filesystem::file_type::regular) {
     tell(reason, "not a regular file");
     return std::nullopt;
   }
+  errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    tell(reason, std::string("cannot open: ") + std::strerror(errno));
+    tell(reason, errno != 0 ? std::strerror(errno) : "cannot be opened");
     return std::nullopt;
   }
   return in;

@@ -17,7 +17,8 @@ std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
                                              std::string* reason = nullptr);
 
 // The whole file, or none with the reason (`reason` may be null when the caller has no use for it).
-// Anything but a regular file (a folder, a missing name) is refused.
+// Anything but a regular file is refused, the reason in the system's words where it has them: "No
+// such file or directory", "Permission denied", "Is a directory".
 std::optional<std::string> readWholeFile(const std::filesystem::path& file,
                                          std::string* reason = nullptr);
 

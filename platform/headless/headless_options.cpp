@@ -1,8 +1,8 @@
 #include "platform/headless/headless_options.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
+#include <utility>
 
 #include "platform/host/number_text.h"
 #include "platform/log/visible_text.h"
@@ -77,15 +77,19 @@ const std::vector<Flag>& flags() {
 }  // namespace
 
 std::string headlessUsage() {
+  // What the program answers in place of a run (hosts/headless_main.cpp), then the flags.
+  std::vector<std::pair<std::string, const char*>> lines = {
+      {"--help", "print this text and exit (also -h)"},
+      {"--version", "print the name and version and exit (as the first option)"},
+  };
+  for (const Flag& flag : flags())
+    lines.emplace_back(std::string(flag.name) + " " + flag.value, flag.help);
   std::size_t width = 0;
-  for (const Flag& flag : flags()) {
-    width = std::max(width, std::strlen(flag.name) + 1 + std::strlen(flag.value));
-  }
+  for (const auto& line : lines) width = std::max(width, line.first.size());
   std::string text = "usage: detective-headless [options]\n";
-  for (const Flag& flag : flags()) {
-    std::string call = std::string(flag.name) + " " + flag.value;
+  for (auto& [call, help] : lines) {
     call.resize(width, ' ');
-    text += "  " + call + "  " + flag.help + "\n";
+    text += "  " + call + "  " + help + "\n";
   }
   return text;
 }
@@ -94,6 +98,10 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
                                                     std::string* error) {
   HeadlessOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      options.help = true;
+      continue;
+    }
     const Flag* flag = nullptr;
     for (const Flag& f : flags()) {
       if (args[i] == f.name) flag = &f;
@@ -111,7 +119,7 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
       return std::nullopt;
     }
   }
-  if (!options.script && !options.seconds) {
+  if (!options.help && !options.script && !options.seconds) {
     *error = "nothing to run: give --script FILE (or -) or --seconds S";
     return std::nullopt;
   }

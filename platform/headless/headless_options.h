@@ -18,6 +18,7 @@ struct HeadlessOptions {
   std::optional<double> seconds;               // run that long (a cap when a script is given)
   int fps = 60;
   std::optional<std::string> start;  // a screen to show in place of the title
+  bool help = false;                 // --help or -h: print the usage and run nothing
 };
 
 // Parses the arguments after the program name. On a bad one returns none with a clear *error.

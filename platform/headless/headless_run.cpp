@@ -101,8 +101,8 @@ int endOfRun(HostSession& session, const QuitSignals& signals, const TraceOutput
 
 }  // namespace
 
-std::string unreadableScriptMessage(const std::string& name) {
-  return "detective-headless: cannot read the script " + quotedText(name);
+std::string unreadableScriptMessage(const std::string& name, const std::string& reason) {
+  return "detective-headless: cannot read the script " + quotedPath(name) + ": " + reason;
 }
 
 int runHeadless(const HeadlessOptions& options, std::istream* script,
@@ -111,7 +111,7 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
   if (script) {
     ScriptReading reading = readScript(*script);
     if (reading.unreadable) {
-      err << unreadableScriptMessage(options.script.value_or("-")) << "\n";
+      err << unreadableScriptMessage(options.script.value_or("-"), reading.error) << "\n";
       return kExitBadInput;
     }
     if (!reading.commands) {

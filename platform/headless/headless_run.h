@@ -19,8 +19,9 @@ inline constexpr int kExitTraceLost = 4;   // the trace could not be written
 // process that the signal killed.
 inline constexpr int kExitSignalBase = 128;
 
-// The message for a script that cannot be read ("-" names standard input), opened or read.
-std::string unreadableScriptMessage(const std::string& name);
+// The message for a script that cannot be opened or read ("-" names standard input), with the
+// reason: "No such file or directory", "Permission denied", ...
+std::string unreadableScriptMessage(const std::string& name, const std::string& reason);
 
 // Runs the game in virtual time and prints the trace to `out`; problems go to `err`. The script is
 // read from `script`, already open, a line at a time (null: run for options.seconds). The run stops

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/log/visible_text.h"
+
 namespace engine {
 
 TempFolder::TempFolder(const std::string& prefix) {
@@ -13,7 +15,7 @@ TempFolder::TempFolder(const std::string& prefix) {
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!::mkdtemp(buffer.data()))
-    throw std::runtime_error("cannot make a temporary folder " + pattern);
+    throw std::runtime_error("cannot make a temporary folder " + quotedPath(pattern));
   path_ = buffer.data();
 }
 

@@ -49,8 +49,9 @@ inline constexpr std::size_t kLongestScriptLine = 65536;
 // a script's memory (tens of MB) whatever the size of the file.
 inline constexpr std::size_t kMostScriptCommands = 1000000;
 
-// Parses a script: one command a line, blank lines and `#` comments ignored. On a bad line returns
-// nothing and sets *error (when given) to "script line N: <reason>".
+// Parses a script: one command a line, blank lines and `#` comments ignored, one UTF-8 byte order
+// mark at the very start skipped. On a bad line returns nothing and sets *error (when given) to
+// "script line N: <reason>".
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error);
 
 // What reading a script from a stream gave.

@@ -72,6 +72,10 @@ std::optional<Point> designPoint(double x, double y) {
 
 constexpr std::string_view kFarCoordinate = "coordinates must be from -1000000 to 1000000";
 
+// Editors on some systems begin a UTF-8 file with this mark. One is taken as the start of the
+// script; any other is a character of a word.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 // Fills the command from its numbers; returns the reason when they do not fit it.
 std::optional<std::string> applyNumbers(ScriptCommand& command, const std::vector<double>& n) {
   switch (command.kind) {
@@ -176,6 +180,8 @@ class ScriptLines {
       return;
     }
     std::string_view line = line_;
+    if (lineNumber_ == 1 && line.starts_with(kByteOrderMark))
+      line.remove_prefix(kByteOrderMark.size());
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
       line = line.substr(0, hash);
     }

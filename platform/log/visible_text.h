@@ -9,19 +9,37 @@ namespace engine {
 
 // Text from outside (a script line, an option, a file name) made safe to show in a message: control
 // characters become visible escapes (\n, \t, \r, \x1b, ...), so a quoted input can neither break a
-// message into lines nor drive the terminal. Printable text, UTF-8 included, stays as it is; bytes
-// that are not UTF-8 are shown as \xHH. quotedText() gives the same in double quotes, as messages
-// quote a name or a word: "tap", "Map_View". Both show a long text cut short (below); escapedText()
-// shows a whole line. Header-only, so the asset pack's tools can use it without the engine.
+// message into lines nor drive the terminal, and the invisible format and direction characters
+// become \u200b and the like, so they can neither hide in a word nor turn a line around. Printable
+// text, UTF-8 included, stays as it is; bytes that are not UTF-8 are shown as \xHH. quotedText()
+// gives the same in double quotes, as messages quote a name or a word: "tap", "Map_View". Both show
+// a long text cut short (below); escapedText() shows a whole line. Header-only, so the asset pack's
+// tools can use it without the engine.
+
+// The characters that take no room yet change what a text seems to say: zero-width spaces and
+// joiners, the direction marks, embeddings, overrides and isolates, the line and paragraph
+// separators and the byte order mark. Text shows them escaped (\u200b).
+inline bool isInvisibleFormatCharacter(std::uint32_t codePoint) {
+  return (codePoint >= 0x200b && codePoint <= 0x200f) || codePoint == 0x2028 ||
+         codePoint == 0x2029 || (codePoint >= 0x202a && codePoint <= 0x202e) ||
+         codePoint == 0x2060 || (codePoint >= 0x2066 && codePoint <= 0x2069) || codePoint == 0xfeff;
+}
 
 namespace visible_text_detail {
 
+inline constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
+                                           '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+
 inline void appendByteEscape(std::string& out, unsigned char byte) {
-  constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
-                                      '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
   out += "\\x";
   out += kHex[byte >> 4];
   out += kHex[byte & 0xf];
+}
+
+// \uHHHH, for a character that is shown by its code point (below U+10000, as all those are).
+inline void appendCodePointEscape(std::string& out, std::uint32_t codePoint) {
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(codePoint >> shift) & 0xfu];
 }
 
 // The length of the well-formed UTF-8 sequence at the start of `text` and its code point, or 0
@@ -78,7 +96,11 @@ inline std::size_t appendVisible(std::string& out, std::string_view text, std::s
     const std::size_t length = byte >= 0x80 ? utf8Sequence(text.substr(i), codePoint) : 0;
     // The C1 controls (U+0080 to U+009F) steer terminals as the C0 ones do.
     if (length > 0 && codePoint >= 0xa0) {
-      out.append(text.substr(i, length));
+      if (isInvisibleFormatCharacter(codePoint)) {
+        appendCodePointEscape(out, codePoint);
+      } else {
+        out.append(text.substr(i, length));
+      }
       i += length;
       continue;
     }
@@ -130,8 +152,9 @@ inline std::string escapedText(std::string_view text) {
   return out;
 }
 
-// A file path shown whole, escaped, in double quotes: the end of a path (the file's name) is the part
-// that matters, so a path is never cut. Paths are bounded by the system (PATH_MAX), unlike words.
+// A file path shown whole, escaped, in double quotes: the end of a path (the file's name) is the
+// part that matters, so a path is never cut. Paths are bounded by the system (PATH_MAX), unlike
+// words.
 inline std::string quotedPath(std::string_view path) {
   std::string out = "\"";
   out += escapedText(path);

@@ -35,7 +35,7 @@ std::string sizeText(Size size) {
 std::optional<std::vector<ScriptCommand>> loadScript(const std::filesystem::path& file,
                                                      std::string* error) {
   const auto unreadable = [&](const std::string& reason) {
-    *error = "cannot read the script " + visibleText(file.string()) + ": " + reason;
+    *error = "cannot read the script " + quotedPath(file.string()) + ": " + reason;
     return std::nullopt;
   };
   std::string reason;
@@ -43,7 +43,7 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::filesystem::path
   if (!in) return unreadable(reason);
   ScriptReading reading = readScript(*in);
   if (reading.unreadable) return unreadable(reading.error);
-  if (!reading.commands) *error = visibleText(file.string()) + ": " + reading.error;
+  if (!reading.commands) *error = quotedPath(file.string()) + ": " + reading.error;
   return std::move(reading.commands);
 }
 
@@ -105,7 +105,7 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
   plan.assetRoot = chooseAssetRoot(options.assets, places);
   std::error_code fsError;
   if (!std::filesystem::is_directory(plan.assetRoot, fsError)) {
-    *error = "no asset folder at " + visibleText(plan.assetRoot.string()) +
+    *error = "no asset folder at " + quotedPath(plan.assetRoot.string()) +
              " (give one with --assets DIR)";
     return std::nullopt;
   }

@@ -102,7 +102,7 @@ const std::vector<OptionRow>& optionTable() {
        {"SECONDS"},
        "act as if the window were closed then (for tests)",
        secondsInto(&DesktopOptions::closeWindowAt)},
-      {"--help", {}, "this text", flag(&DesktopOptions::help)},
+      {"--help", {}, "this text (also -h)", flag(&DesktopOptions::help)},
       {"--version", {}, "print the name and version", flag(&DesktopOptions::version)},
   };
   return table;
@@ -124,7 +124,8 @@ ParsedOptions parseDesktopOptions(const std::vector<std::string>& args) {
   DesktopOptions options;
   const auto& table = optionTable();
   for (auto arg = args.begin(); arg != args.end(); ++arg) {
-    const std::string& name = *arg;
+    // -h, as the headless runner and most programs take it.
+    const std::string name = *arg == "-h" ? "--help" : *arg;
     const auto row = std::find_if(table.begin(), table.end(),
                                   [&](const OptionRow& r) { return r.name == name; });
     if (row == table.end()) return {std::nullopt, "unknown option " + visibleText(name)};

@@ -20,7 +20,7 @@ void ScreenshotQueue::takeDue(Micros now, Display& display) {
   while (!shots_.empty() && reachedMoment(now, shots_.front().atSeconds)) {
     std::string error;
     if (display.saveScreenshot(shots_.front().file, &error)) {
-      hostLog("screenshot " + visibleText(shots_.front().file.string()) + " at " +
+      hostLog("screenshot " + quotedPath(shots_.front().file.string()) + " at " +
               std::to_string(toSeconds(now)) + " s");
     } else {
       hostLog("screenshot failed: " + error);
@@ -32,7 +32,7 @@ void ScreenshotQueue::takeDue(Micros now, Display& display) {
 
 void ScreenshotQueue::reportMissed(Micros now) const {
   for (const auto& shot : shots_)
-    hostLog("screenshot " + visibleText(shot.file.string()) + " not taken: the run ended at " +
+    hostLog("screenshot " + quotedPath(shot.file.string()) + " not taken: the run ended at " +
             std::to_string(toSeconds(now)) + " s");
 }
 

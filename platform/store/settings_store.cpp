@@ -36,12 +36,12 @@ void SettingsStore::load() {
   setAside_ = moveAside(target_, &moveError);
   if (setAside_) {
     log_.printf("settings: %s could not be used (%s); moved to %s, starting with no settings",
-                quotedText(file_.string()).c_str(), reason.c_str(),
-                quotedText(setAside_->string()).c_str());
+                quotedPath(file_.string()).c_str(), reason.c_str(),
+                quotedPath(setAside_->string()).c_str());
   } else {
     log_.printf(
         "settings: %s could not be used (%s) nor moved aside (%s); starting with no settings",
-        quotedText(file_.string()).c_str(), reason.c_str(), moveError.c_str());
+        quotedPath(file_.string()).c_str(), reason.c_str(), moveError.c_str());
   }
 }
 
@@ -64,7 +64,7 @@ void SettingsStore::removeLeftoverTemporaryFiles() {
     std::error_code ec;
     if (std::filesystem::remove(temp, ec)) {
       log_.printf("settings: removed %s, left by a write that was cut short",
-                  quotedText(temp.string()).c_str());
+                  quotedPath(temp.string()).c_str());
     }
   }
 }
@@ -134,7 +134,7 @@ bool SettingsStore::writeFile() {
   std::string reason;
   if (!replaceFileAtomically(target_, serialiseSettings(document_), &reason)) {
     log_.printf("settings: could not write %s (%s); the previous file is kept",
-                quotedText(file_.string()).c_str(), reason.c_str());
+                quotedPath(file_.string()).c_str(), reason.c_str());
     writeError_ = reason;
     return false;
   }

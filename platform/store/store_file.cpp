@@ -183,11 +183,11 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
     // another (a link included) is neither followed, written into nor removed.
     FileDescriptor out(createTemporaryFile(file, &temp));
     if (!out.valid()) {
-      *reason = systemError("cannot create " + quotedText(temp.string()));
+      *reason = systemError("cannot create " + quotedPath(temp.string()));
       return false;
     }
     if (!writeAll(out.get(), contents) || ::fsync(out.get()) != 0 || !out.close()) {
-      *reason = systemError("cannot write " + quotedText(temp.string()));
+      *reason = systemError("cannot write " + quotedPath(temp.string()));
       ::unlink(temp.c_str());
       return false;
     }

@@ -46,7 +46,7 @@ std::optional<std::string> notASettingsFile(const fs::path& file) {
   const fs::file_status status = fs::status(file, ec);
   const fs::file_type type = status.type();
   if (type == fs::file_type::regular || type == fs::file_type::not_found) return std::nullopt;
-  std::string text = quotedText(file.string()) + " ";
+  std::string text = quotedPath(file.string()) + " ";
   if (ec) return text + "cannot be examined (" + ec.message() + ")";
   return text + "is " + kindOf(type) + ", not a settings file";
 }

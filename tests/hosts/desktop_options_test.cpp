@@ -114,6 +114,10 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
   const TempFolder folder("desktop-command-line");
   const auto badScript = folder.path() / "bad.txt";
   std::ofstream(badScript) << "wait 1\ntap 512\n";
+  // A good script that starts as some editors write UTF-8: it is taken, so the run goes on to
+  // open a window.
+  const auto markedScript = folder.path() / "marked.txt";
+  std::ofstream(markedScript) << "\xef\xbb\xbfwait 1\n";
   const auto escapeScript = folder.path() / "escape.txt";
   std::ofstream(escapeScript) << "\x1b]0;pwned\x07 1 2\n";
   // A gigabyte of NUL bytes, sparse on disk: one line far over the limit.
@@ -121,6 +125,8 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
   std::ofstream{hugeScript};
   std::filesystem::resize_file(hugeScript, std::uintmax_t{1} << 30);
   const std::string longValue(10000, '9');
+  // A path far longer than a quoted word may be: it is shown whole, down to the file's name.
+  const auto deepScript = folder.path() / std::string(150, 'd') / "eeee" / "script.txt";
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -130,22 +136,37 @@ TEST(DesktopCommandLine, MistakesAndMissingVideoExitNonZeroWithAMessage) {
       {{"--frobnicate"}, 2, "unknown option --frobnicate"},
       {{"--window", "wide"}, 2, "usage:"},
       {{"--assets", (folder.path() / "none").string()}, 2, "no asset folder at"},
-      {{"--script", (folder.path() / "none.txt").string()}, 2, "cannot read the script"},
-      {{"--script", folder.path().string()}, 2, "cannot read the script"},  // a folder
+      {{"--script", (folder.path() / "none.txt").string()},
+       2,
+       "cannot read the script \"" + (folder.path() / "none.txt").string() +
+           "\": No such file or directory\n"},
+      {{"--script", folder.path().string()},
+       2,
+       "cannot read the script \"" + folder.path().string() + "\": Is a directory\n"},
+      {{"--script", deepScript.string()},
+       2,
+       "cannot read the script \"" + deepScript.string() + "\": No such file or directory\n"},
+      {{"--assets", deepScript.parent_path().string()},
+       2,
+       "no asset folder at \"" + deepScript.parent_path().string() + "\" (give one"},
       {{"--script", badScript.string()}, 2, "script line 2"},
-      {{"--script", (folder.path() / "no\x1b[2J.txt").string()}, 2, "no\\x1b[2J.txt: "},
+      {{"--script", (folder.path() / "no\x1b[2J.txt").string()}, 2, "no\\x1b[2J.txt\": "},
       {{"--script", escapeScript.string()},
        2,
        "script line 1: unknown command \"\\x1b]0;pwned\\x07\""},
       {{"--script", hugeScript.string()},
        2,
-       "huge.txt: script line 1: line is longer than 65536 bytes\n"},
+       "huge.txt\": script line 1: line is longer than 65536 bytes\n"},
       {{"--fps", longValue},
        2,
        "bad value for --fps: " + std::string(80, '9') + " ... (9920 more bytes) (expected N)"},
       {{"--help"}, 0, "--screenshot-at SECONDS FILE"},
+      {{"-h"}, 0, "--screenshot-at SECONDS FILE"},
       {{"--version"}, 0, "detective " DETECTIVE_VERSION "\n"},
       {{"--start", "Nowhere"}, 2, "unknown screen \"Nowhere\"; known screens: "},
+      {{"--script", markedScript.string(), "--store", (folder.path() / "s.json").string()},
+       1,
+       "cannot start SDL video"},
       // A good command line on a machine without the asked-for video: a clear failure.
       {{"--seconds", "1", "--store", (folder.path() / "s.json").string()},
        1,

@@ -98,7 +98,9 @@ TEST(DesktopStartScreen, ANamedScreenIsShownInPlaceOfTheTitle) {
 
 TEST(DesktopRunEnd, AScreenshotLaterThanTheRunIsReportedNotTaken) {
   const engine::TempFolder folder("desktop-run-end");
-  const auto late = folder.path() / "late.png", early = folder.path() / "early.png";
+  // The late one's folder is deep: its name is still shown whole, down to the file's name.
+  const auto late = folder.path() / std::string(150, 'd') / "late.png";
+  const auto early = folder.path() / "early.png";
   const Outcome outcome =
       runDetective(scriptedRun(folder.path(), "wait 60\n",
                                {"--seconds", "1", "--screenshot-at", "2", late.string(),
@@ -106,7 +108,9 @@ TEST(DesktopRunEnd, AScreenshotLaterThanTheRunIsReportedNotTaken) {
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
   EXPECT_TRUE(std::filesystem::is_regular_file(early));
   EXPECT_FALSE(std::filesystem::exists(late));
-  EXPECT_TRUE(outcome.errHas("late.png not taken: the run ended at 1.000000 s")) << outcome.err;
+  EXPECT_TRUE(
+      outcome.errHas("screenshot \"" + late.string() + "\" not taken: the run ended at 1.000000 s"))
+      << outcome.err;
   EXPECT_TRUE(outcome.errHas("quit at 1.000000 s: the time given with --seconds ran out"))
       << outcome.err;
 }
@@ -117,7 +121,7 @@ TEST(DesktopRunEnd, HostLinesShowControlCharactersInWhatTheyQuoteEscaped) {
   const Outcome outcome = runDetective(scriptedRun(
       folder.path(), "wait 60\n", {"--seconds", "0.5", "--screenshot-at", "2", odd.string()}));
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-  EXPECT_TRUE(outcome.errHas("odd\\n\\x1b[2J.png not taken")) << outcome.err;
+  EXPECT_TRUE(outcome.errHas("odd\\n\\x1b[2J.png\" not taken")) << outcome.err;
   EXPECT_FALSE(outcome.errHas("\x1b")) << "no raw escape reaches the terminal";
 }
 

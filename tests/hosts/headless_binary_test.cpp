@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -52,6 +53,22 @@ TEST(HeadlessBinary, VersionPrintsTheNameAndTheProjectVersion) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, std::vector<std::string>{"detective-headless " DETECTIVE_VERSION});
   EXPECT_EQ(run.err, "");
+}
+
+TEST(HeadlessBinary, HelpListsEveryOptionTheRunnerTakes) {
+  for (const char* help : {"--help", "-h"}) {
+    const HeadlessRun run = runHeadlessBinary(help, "");
+    EXPECT_EQ(run.exitCode, 0) << help << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << help;
+    ASSERT_FALSE(run.out.empty()) << help;
+    EXPECT_EQ(run.out.front(), "usage: detective-headless [options]");
+    for (const char* option :
+         {"  --help ", "  --version ", "  --script FILE ", "  --start NAME "}) {
+      EXPECT_TRUE(std::any_of(run.out.begin(), run.out.end(),
+                              [&](const std::string& line) { return line.starts_with(option); }))
+          << help << " lists " << option;
+    }
+  }
 }
 
 TEST(HeadlessBinary, ABadScriptLineExitsNonZeroWithItsNumber) {
@@ -129,6 +146,20 @@ TEST(HeadlessBinary, ASettingsFileFarTooLargeIsSetAsideAndTheGameStartsUnderAMem
   EXPECT_EQ(engine::readWholeFile(store.string() + ".corrupt-1"), text);
 }
 
+TEST(HeadlessBinary, AScriptMayStartWithAByteOrderMarkFromAFileOrStandardInput) {
+  const std::string script = "\xef\xbb\xbfwait 0.5\ndump\n";
+  const engine::TempFolder folder("headless-byte-order-mark");
+  const auto file = folder.path() / "script.txt";
+  std::ofstream(file, std::ios::binary) << script;
+  for (const std::string& args : {std::string("--script -"), "--script '" + file.string() + "'"}) {
+    const HeadlessRun run = runHeadlessBinary(args, script);
+    EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << args;
+    ASSERT_FALSE(run.out.empty()) << args;
+    EXPECT_EQ(run.out.back(), "0.517 quit") << args;
+  }
+}
+
 TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   const HeadlessRun badOption = runHeadlessBinary("--window big --seconds 1", "");
   EXPECT_EQ(badOption.exitCode, 2);
@@ -139,10 +170,18 @@ TEST(HeadlessBinary, BadOptionsAndUnknownScreensExitNonZero) {
   EXPECT_EQ(noAssets.err,
             "detective-headless: the asset folder \"/nonexistent/pack\" does not exist\n");
 
-  const HeadlessRun noScript = runHeadlessBinary("--script /nonexistent/script.txt", "");
-  EXPECT_EQ(noScript.exitCode, 2);
-  EXPECT_EQ(noScript.err,
-            "detective-headless: cannot read the script \"/nonexistent/script.txt\"\n");
+  // A script that cannot be read is named with the system's reason.
+  const std::pair<const char*, const char*> unreadable[] = {
+      {"/nonexistent/script.txt",
+       "detective-headless: cannot read the script \"/nonexistent/script.txt\": No such file or "
+       "directory\n"},
+      {"/", "detective-headless: cannot read the script \"/\": Is a directory\n"},
+  };
+  for (const auto& [script, message] : unreadable) {
+    const HeadlessRun run = runHeadlessBinary(std::string("--script ") + script, "");
+    EXPECT_EQ(run.exitCode, 2) << script;
+    EXPECT_EQ(run.err, message);
+  }
 
   const HeadlessRun unknown = runHeadlessBinary("--seconds 1 --start Nowhere", "");
   EXPECT_NE(unknown.exitCode, 0);
@@ -157,8 +196,6 @@ TEST(HeadlessBinary, ALongOptionOrScreenNameIsQuotedCutShort) {
       {"--seconds 1 --" + longWord, "detective-headless: unknown option \"--" +
                                         std::string(78, 'x') + "\" ... (9922 more bytes)\n"},
       {"--seconds 1 --start " + longWord, "unknown screen " + shown + "; known screens: "},
-      {"--seconds 1 --assets " + longWord,
-       "detective-headless: the asset folder " + shown + " does not exist\n"},
   };
   for (const auto& [args, message] : cases) {
     const HeadlessRun run = runHeadlessBinary(args, "");
@@ -258,6 +295,21 @@ TEST(HeadlessBinary, ATraceIntoAPipeNobodyReadsIsLostWithExitFourNotKilled) {
   ASSERT_TRUE(WIFEXITED(status)) << "killed by " << strsignal(WTERMSIG(status));
   EXPECT_EQ(WEXITSTATUS(status), 4);
   EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
+TEST(HeadlessBinary, ALongPathIsShownWholeDownToItsFileName) {
+  const std::string deep = "/nonexistent/" + std::string(150, 'd') + "/eeee";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--seconds 1 --assets " + deep + "/pack",
+       "detective-headless: the asset folder \"" + deep + "/pack\" does not exist\n"},
+      {"--script " + deep + "/script.txt", "detective-headless: cannot read the script \"" + deep +
+                                               "/script.txt\": No such file or directory\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const HeadlessRun run = runHeadlessBinary(args, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, message);
+  }
 }
 
 }  // namespace

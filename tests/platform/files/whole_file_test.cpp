@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -32,16 +37,74 @@ TEST_F(WholeFileTest, ReadsEveryByteOfAFile) {
   }
 }
 
-TEST_F(WholeFileTest, RefusesWhatIsNotARegularFileWithAReason) {
-  const fs::path cases[] = {folder_.path() / "missing", folder_.path()};
-  for (const fs::path& path : cases) {
-    std::string reason;
-    EXPECT_EQ(engine::readWholeFile(path, &reason), std::nullopt) << path;
-    EXPECT_EQ(reason, "not a regular file") << path;
-    EXPECT_EQ(engine::readFileStart(path, 8, &reason), std::nullopt) << path;
-    // Callers that only need yes or no pass no reason.
-    EXPECT_EQ(engine::readWholeFile(path), std::nullopt) << path;
+// The reason openRegularFile gives for `path` to a user who owns nothing here. Root passes every
+// permission check, so a root test asks from a child process that has become nobody.
+std::string reasonForAStranger(const fs::path& path) {
+  std::string reason = "opened";
+  if (::geteuid() != 0) {
+    engine::openRegularFile(path, &reason);
+    return reason;
   }
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      reason = "could not become nobody";
+    } else {
+      engine::openRegularFile(path, &reason);
+    }
+    const ssize_t written = ::write(pipeEnds[1], reason.data(), reason.size());
+    ::_exit(written == static_cast<ssize_t>(reason.size()) ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  reason.clear();
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    reason.append(buffer, got);
+  ::close(pipeEnds[0]);
+  ::waitpid(child, nullptr, 0);
+  return reason;
+}
+
+TEST_F(WholeFileTest, RefusesWhatIsNotARegularFileWithTheSystemsReason) {
+  const fs::path fifo = folder_.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const struct {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {folder_.path() / "missing", "No such file or directory"},
+      {folder_.path() / "missing" / "deeper", "No such file or directory"},
+      {folder_.path(), "Is a directory"},
+      {fifo, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_EQ(engine::readWholeFile(c.path, &reason), std::nullopt) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
+    reason.clear();
+    EXPECT_EQ(engine::readFileStart(c.path, 8, &reason), std::nullopt) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
+    // Callers that only need yes or no pass no reason.
+    EXPECT_EQ(engine::readWholeFile(c.path), std::nullopt) << c.path;
+  }
+}
+
+TEST_F(WholeFileTest, AFileTheReaderMayNotReadIsRefusedAsPermissionDenied) {
+  // One file may be found but not opened; the other sits in a folder that may not be entered.
+  fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::others_exec);
+  const fs::path unreadable = write("unreadable", "secret");
+  fs::permissions(unreadable, fs::perms::none);
+  const fs::path locked = folder_.path() / "locked";
+  fs::create_directory(locked);
+  const fs::path inside = locked / "file";
+  std::ofstream(inside) << "secret";
+  fs::permissions(locked, fs::perms::none);
+  EXPECT_EQ(reasonForAStranger(unreadable), "Permission denied");
+  EXPECT_EQ(reasonForAStranger(inside), "Permission denied");
+  fs::permissions(locked, fs::perms::owner_all);  // so the folder can be cleared away
 }
 
 TEST_F(WholeFileTest, ReadsTheStartOfAFileUpToItsEnd) {

@@ -33,6 +33,22 @@ TEST(HeadlessOptions, DefaultsToTheDesignWindowAndSixtyFrames) {
   EXPECT_FALSE(options->start);
 }
 
+TEST(HeadlessOptions, HelpIsTakenLongOrShortAmongOtherOptionsButNotAsAValue) {
+  const std::vector<std::string> asks[] = {
+      {"--help"}, {"-h"}, {"--seconds", "1", "-h"}, {"--store", "/s.json", "--help"}};
+  for (const auto& args : asks) {
+    std::string error;
+    const auto options = engine::parseHeadlessOptions(args, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->help) << args.back();
+  }
+  std::string error;
+  const auto options = engine::parseHeadlessOptions({"--script", "-h"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_FALSE(options->help);
+  EXPECT_EQ(options->script, "-h");
+}
+
 TEST(HeadlessOptions, RefusesBadArgumentsWithAClearReason) {
   struct Case {
     std::vector<std::string> args;

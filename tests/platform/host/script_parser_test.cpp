@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 using engine::ScriptCommand;
@@ -103,6 +105,39 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
     EXPECT_FALSE(engine::parseScript(c.text, &error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+// The line numbers of the commands, or the error: from the text whole and from a stream, as the
+// hosts read a file or standard input.
+std::string outcomeOf(const std::string& text) {
+  std::string error;
+  const auto commands = engine::parseScript(text, &error);
+  std::string lines;
+  if (commands) {
+    for (const ScriptCommand& c : *commands) lines += std::to_string(c.line) + " ";
+  }
+  std::istringstream in(text);
+  const engine::ScriptReading reading = engine::readScript(in);
+  EXPECT_EQ(reading.commands, commands) << text;
+  EXPECT_EQ(reading.error, error) << text;
+  return commands ? lines : error;
+}
+
+TEST(ScriptParser, OneByteOrderMarkAtTheStartIsSkippedAndInvisibleCharactersAreShownEscaped) {
+  const std::string mark = "\xef\xbb\xbf";
+  const std::pair<std::string, std::string> cases[] = {
+      {mark + "wait 1\ntap 1 2\n", "1 2 "},
+      {mark + "# from the title\r\nwait 1\r\n", "2 "},
+      {mark, ""},
+      {mark + mark + "wait 1\n", "script line 1: unknown command \"\\ufeffwait\""},
+      {"wait 1\n" + mark + "wait 2\n", "script line 2: unknown command \"\\ufeffwait\""},
+      {" " + mark + "wait 1\n", "script line 1: unknown command \"\\ufeffwait\""},
+      {"wa\xe2\x80\x8bit 1\n", "script line 1: unknown command \"wa\\u200bit\""},
+      {"tap 1\xe2\x80\xae"
+       "2 3\n",
+       "script line 1: \"1\\u202e2\" is not a number"},
+  };
+  for (const auto& [text, outcome] : cases) EXPECT_EQ(outcomeOf(text), outcome) << text;
 }
 
 TEST(ScriptParser, TakesCoordinatesUpToAMillionDesignUnitsOut) {

@@ -33,6 +33,39 @@ TEST(VisibleText, EscapesControlCharactersAndKeepsPrintableText) {
   for (const Case& c : cases) EXPECT_EQ(engine::visibleText(c.text), c.shown) << c.what;
 }
 
+TEST(VisibleText, EscapesInvisibleFormatAndDirectionCharacters) {
+  struct Case {
+    const char* what;
+    std::string_view text;
+    const char* shown;
+  };
+  // Each range by its first and last character, and the neighbours just outside it, which show as
+  // they are.
+  const Case cases[] = {
+      {"zero-width space in a word", "wa\xe2\x80\x8bit", "wa\\u200bit"},
+      {"hair space before the range stays", "\xe2\x80\x8a", "\xe2\x80\x8a"},
+      {"right-to-left mark", "\xe2\x80\x8f", "\\u200f"},
+      {"hyphen after the marks stays", "\xe2\x80\x90", "\xe2\x80\x90"},
+      {"line separator", "a\xe2\x80\xa8z", "a\\u2028z"},
+      {"paragraph separator", "\xe2\x80\xa9", "\\u2029"},
+      {"left-to-right embedding", "\xe2\x80\xaa", "\\u202a"},
+      {"right-to-left override turning a name around", "evil\xe2\x80\xaegnp.exe",
+       "evil\\u202egnp.exe"},
+      {"narrow no-break space after the overrides stays", "\xe2\x80\xaf", "\xe2\x80\xaf"},
+      {"word joiner", "\xe2\x81\xa0", "\\u2060"},
+      {"invisible times after the joiner stays", "\xe2\x81\xa2", "\xe2\x81\xa2"},
+      {"left-to-right isolate", "\xe2\x81\xa6", "\\u2066"},
+      {"pop directional isolate", "\xe2\x81\xa9", "\\u2069"},
+      {"byte order mark before a word", "\xef\xbb\xbfwait", "\\ufeffwait"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::visibleText(c.text), c.shown) << c.what;
+    EXPECT_EQ(engine::quotedText(c.text), "\"" + std::string(c.shown) + "\"") << c.what;
+    EXPECT_EQ(engine::escapedText(c.text), c.shown) << c.what;
+    EXPECT_EQ(engine::quotedPath(c.text), "\"" + std::string(c.shown) + "\"") << c.what;
+  }
+}
+
 TEST(VisibleText, QuotedTextWrapsTheVisibleFormInDoubleQuotes) {
   EXPECT_EQ(engine::quotedText("jump\x1b"), "\"jump\\x1b\"");
   EXPECT_EQ(engine::quotedText(""), "\"\"");
@@ -61,6 +94,8 @@ TEST(VisibleText, ALongTextShowsItsFirst80CharactersAndHowManyBytesAreLeftOut) {
        "\"" + times(80, "\\n") + "\" ... (10 more bytes)"},
       {"a UTF-8 letter is one character, never cut", "ab" + times(80, euro),
        "\"ab" + times(78, euro) + "\" ... (6 more bytes)"},
+      {"a format character's escape counts as one character", times(100, "\xe2\x80\x8b"),
+       "\"" + times(80, "\\u200b") + "\" ... (60 more bytes)"},
       {"a broken UTF-8 sequence escapes byte by byte", times(79, "a") + "\xe2\x82",
        "\"" + times(79, "a") + "\\xe2\" ... (1 more byte)"},
   };
@@ -88,6 +123,14 @@ TEST(VisibleText, AGigabyteInputIsCutWithoutBeingReadPastItsStart) {
 
 TEST(VisibleText, EscapedTextShowsAWholeLineUncut) {
   EXPECT_EQ(engine::escapedText(times(100, "a") + "\x1b"), times(100, "a") + "\\x1b");
+}
+
+TEST(VisibleText, QuotedPathShowsALongPathWholeWithItsFileName) {
+  const std::string folder = "/home/player/" + times(12, "dddddddddd/") + "eeee\n";
+  ASSERT_GT(folder.size(), 100u);
+  const std::string shown = "/home/player/" + times(12, "dddddddddd/") + "eeee\\n";
+  EXPECT_EQ(engine::quotedPath(folder + "/settings.json.corrupt-1"),
+            "\"" + shown + "/settings.json.corrupt-1\"");
 }
 
 }  // namespace

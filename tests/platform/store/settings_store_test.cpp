@@ -534,6 +534,52 @@ TEST_F(SettingsStoreTest, TheFlushObserverHearsAfterEachGameFlushWhetherTheFileW
             (std::vector<std::string>{"written after 0 log lines", "failed after 1 log lines"}));
 }
 
+// However deep the data folder, a line that names a file shows its whole path: the end of it, the
+// file's name, is what a player needs to find a file moved aside and rescue their progress.
+TEST_F(SettingsStoreTest, LogLinesShowALongPathWholeDownToTheFilesName) {
+  fs::path deep = folder_.path();
+  for (int i = 0; i < 10; ++i) deep /= "dddddddddd";
+  deep /= "eeee";
+  fs::create_directories(deep);
+  file_ = deep / "settings.json";
+  ASSERT_GT(file_.string().size(), 120u);
+  const std::string quoted = "\"" + file_.string();
+  const auto wholeIn = [this](const std::string& shown) {
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(shown), std::string::npos) << log_[0];
+    EXPECT_EQ(log_[0].find(" more byte"), std::string::npos) << log_[0];
+    log_.clear();
+  };
+
+  writeFile(file_, "not json");
+  open();
+  wholeIn("moved to " + quoted + ".corrupt-1\"");
+
+  writeFile(file_.string() + ".tmp", "cut short");
+  open();
+  wholeIn("removed " + quoted + ".tmp\"");
+
+  auto store = open();
+  store->setInt("Level", 4);
+  {
+    const FileSizeCap full(8);
+    EXPECT_FALSE(store->flush());
+  }
+  wholeIn("cannot write " + quoted + ".tmp-");
+
+  // The data folder was replaced by a plain file: the temporary file cannot be made in it.
+  fs::remove_all(deep);
+  writeFile(deep, "not a folder");
+  store->setInt("Level", 5);
+  EXPECT_FALSE(store->flush());
+  wholeIn("cannot create " + quoted + ".tmp-");
+
+  fs::remove(deep);
+  fs::create_directories(file_);
+  open();
+  wholeIn(quoted + "\" is a folder");
+}
+
 TEST_F(SettingsStoreTest, AFlushIntoAFolderThatIsAFileFailsCleanly) {
   // The store's folder was replaced by a plain file: nothing can be created inside it.
   const fs::path folder = folder_.path() / "data";
