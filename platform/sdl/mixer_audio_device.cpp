@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/sdl/sound_card.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -34,6 +36,13 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(FileLookup lookup, LogL
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("cannot start SDL audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  if (auto missing = soundCardMissing(driver ? driver : "", named && *named)) {
+    if (error) *error = *missing;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   // A missing decoder shows up later, as a file that cannot be loaded.

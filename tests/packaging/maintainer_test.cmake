@@ -16,7 +16,6 @@ set(cases
     "Ann Lee|not an address|${default}"
     "Ann Lee|Bo Ek <>|${default}")
 
-set(failures 0)
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
