@@ -49,8 +49,8 @@ class Director {
   bool isPaused() const;
   // Asks the host to quit.
   void end();
-  // Exits and destroys every scene now, pending ones included. A host calls it before the game
-  // that made the scenes goes, so nothing on the way out finds the game gone.
+  // Exits and destroys every scene now, pending ones included. Hosts call Context::endScenes,
+  // which makes the context current first, before the game that made the scenes goes.
   void endScenes();
   bool hasEnded() const;
 
