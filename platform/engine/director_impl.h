@@ -22,6 +22,9 @@ struct Director::Impl {
   // Lets go of the particle systems that still run here (loose ones that outlive it).
   ~Impl();
 
+  // Declared before the scenes, so they go after them: a scene's nodes that go with it take their
+  // timers, actions and particle systems out of lists that still stand. Loose nodes that outlive
+  // the lists are let go by the lists' destructors and ~Impl.
   Scheduler scheduler;
   ActionManager actions;
   TouchDispatcher touches;
