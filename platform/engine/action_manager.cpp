@@ -5,10 +5,9 @@
 namespace engine {
 
 ActionManager::~ActionManager() {
-  entries_.forEach([](const Entry& e) {
-    e.target->listedIn_ = nullptr;
-    e.target->ownActions_.clear();
-  });
+  // Only the node's own list of actions is emptied: its timers may still stand in the director's
+  // other list, and Node::holder() stops following the director once both are empty.
+  entries_.forEach([](const Entry& e) { e.target->ownActions_.clear(); });
 }
 
 Action* ActionManager::add(Node& target, std::unique_ptr<Action> action) {

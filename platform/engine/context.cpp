@@ -30,13 +30,15 @@ Context::Context(ContextConfig config)
   director_->setWindowSize(config.windowSize);
 }
 
-Context::~Context() {
-  // What its scenes do on their way out (a sound stopped, a log line) reaches this context, even
-  // when a newer one is current.
+void Context::endScenes() {
   liveContexts().raise(*this);
   setCurrentLogger(&logger_);
-  // Scenes first, while every service still stands: nodes unregister their timers and actions.
   director_->endScenes();
+}
+
+Context::~Context() {
+  // Scenes first, while every service still stands: nodes unregister their timers and actions.
+  endScenes();
   director_.reset();
   store_.reset();
   audio_.reset();

@@ -43,6 +43,12 @@ class Context : private HostServices {
   Logger& logger() { return logger_; }
   HostServices& host() { return *this; }
 
+  // Ends the director's scenes with this context and its logger current, so what they do on their
+  // way out (a sound stopped, a log line) reaches this context even when a newer one is current.
+  // It stays current until it ends. An owner that must end the scenes before something else goes
+  // (the game state they point into) calls it first; the destructor calls it too.
+  void endScenes();
+
  private:
   void openURL(const std::string& url) override;
 

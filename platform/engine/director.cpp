@@ -32,7 +32,7 @@ bool refuseMissing(const std::unique_ptr<Scene>& scene, const char* call) {
 
 // Impl --------------------------------------------------------
 
-Director::Impl::~Impl() {
+DirectorImpl::~DirectorImpl() {
   for (ParticleSystem* system : particleSystems) system->steppedBy_ = nullptr;
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Action;
+struct DirectorImpl;
 
 // Runs the scene tree: one step(dt) per frame, deferred scene replacement with optional cross-fade,
 // pause and resume, timers and actions, and the dispatch of touches and the Back key.
@@ -49,8 +50,8 @@ class Director {
   bool isPaused() const;
   // Asks the host to quit.
   void end();
-  // Exits and destroys every scene now, pending ones included. A host calls it before the game
-  // that made the scenes goes, so nothing on the way out finds the game gone.
+  // Exits and destroys every scene now, pending ones included. Hosts call Context::endScenes,
+  // which makes the context current first, before the game that made the scenes goes.
   void endScenes();
   bool hasEnded() const;
 
@@ -74,8 +75,9 @@ class Director {
                                            std::optional<float> fade)>;
   void setSceneObserver(SceneObserver observer);
 
-  // Used by Node; the game calls the Node members instead.
-  struct Impl;
+  // Used by Node; the game calls the Node members instead. Declared outside the class, so that a
+  // header can name it with a declaration, without this one.
+  using Impl = DirectorImpl;
   Impl& impl() { return *impl_; }
   const Impl& impl() const { return *impl_; }
 

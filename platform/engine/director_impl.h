@@ -15,13 +15,16 @@ class ParticleSystem;
 
 // The director's moving parts. Nodes reach the scheduler, the action manager and the particle list
 // through the director they registered with.
-struct Director::Impl {
-  Impl() = default;
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
+struct DirectorImpl {
+  DirectorImpl() = default;
+  DirectorImpl(const DirectorImpl&) = delete;
+  DirectorImpl& operator=(const DirectorImpl&) = delete;
   // Lets go of the particle systems that still run here (loose ones that outlive it).
-  ~Impl();
+  ~DirectorImpl();
 
+  // Declared before the scenes, so they go after them: a scene's nodes that go with it take their
+  // timers, actions and particle systems out of lists that still stand. Loose nodes that outlive
+  // the lists are let go by the lists' destructors and ~DirectorImpl.
   Scheduler scheduler;
   ActionManager actions;
   TouchDispatcher touches;
@@ -42,7 +45,7 @@ struct Director::Impl {
   bool ended = false;
   Micros now = 0;
   std::uint64_t frames = 0;
-  SceneObserver observer;
+  Director::SceneObserver observer;
 
   // Destroys every scene (exit first), so nodes, timers and actions go before anything else.
   void shutdown();

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/director.h"
 #include "platform/engine/node.h"
 
 namespace engine {
+
+struct DirectorImpl;
 
 // What a particle description file holds (an XML property list with these keys).
 struct ParticleDescription {
@@ -67,7 +68,7 @@ class ParticleSystem : public Node {
   std::string describe() const override { return sourceName_; }
 
  private:
-  friend struct Director::Impl;  // forgets steppedBy_ when it goes first
+  friend struct DirectorImpl;  // forgets steppedBy_ when it goes first
 
   void emitOne();
   float random01();
@@ -81,7 +82,7 @@ class ParticleSystem : public Node {
   bool active_ = true;
   std::uint64_t rngState_ = 0x9E3779B97F4A7C15ull;
   // The director that steps it while it runs.
-  Director::Impl* steppedBy_ = nullptr;
+  DirectorImpl* steppedBy_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 namespace engine {
 
 Scheduler::~Scheduler() {
-  timers_.forEach([](const Timer& timer) {
-    timer.owner->listedIn_ = nullptr;
-    timer.owner->ownTimers_.clear();
-  });
+  // Only the node's own list of timers is emptied: its actions may still stand in the director's
+  // other list, and Node::holder() stops following the director once both are empty.
+  timers_.forEach([](const Timer& timer) { timer.owner->ownTimers_.clear(); });
 }
 
 Scheduler::Timer* Scheduler::find(const Node& owner, const TimerKey& key) {

@@ -9,9 +9,9 @@ HostSession::HostSession(ContextConfig config, AppFactory makeApp)
 
 HostSession::~HostSession() {
   quit();
-  // The scenes go while the game state they point into still stands, then the game's object
-  // while the engine it talks to still stands.
-  context_->director().endScenes();
+  // The scenes go, on this session's own context, while the game state they point into still
+  // stands, then the game's object while the engine it talks to still stands.
+  context_->endScenes();
   app_.reset();
   context_.reset();
 }

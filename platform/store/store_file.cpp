@@ -12,6 +12,7 @@
 #include "platform/files/whole_file.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/store_path.h"
+#include "platform/store/temporary_name_seed.h"
 
 namespace engine {
 
@@ -86,7 +87,7 @@ bool isTemporaryName(const std::string& name, const std::string& fileName) {
 // Creates a fresh temporary file beside `file` and names it in `temp`; a descriptor, or -1 with
 // errno. Made with O_EXCL and O_NOFOLLOW: whatever stands at a name is never followed nor opened.
 int createTemporaryFile(const std::filesystem::path& file, std::filesystem::path* temp) {
-  std::random_device random;
+  std::mt19937_64 random(temporaryNameSeed());
   std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
   for (int attempt = 0; attempt < kMostNameTries; ++attempt) {
     std::string name = file.filename().string() + kTemporaryMark;

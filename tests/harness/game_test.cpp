@@ -53,7 +53,7 @@ GameTest::~GameTest() {
   }
   // The scenes first, while the game state they point into stands; then the game's object, then
   // the engine, then the folder.
-  if (context_) context_->director().endScenes();
+  if (context_) context_->endScenes();
   app_.reset();
   context_.reset();
 }

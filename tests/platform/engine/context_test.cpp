@@ -123,6 +123,39 @@ TEST(ContextTeardown, ALooseNodeWithTimersAndActionsOutlivesItsContextAndTheNext
   EXPECT_EQ(second.director().impl().scheduler.size(), 1u);
 }
 
+// A node's timers and its actions sit in two lists; the one that goes first lets go of its own
+// entries only, so the node still finds, and on its way out removes, those in the list that stays.
+TEST_F(Contexts, AListThatGoesFirstLetsGoOfItsOwnEntriesOnly) {
+  const auto& lists = director().impl();
+  {
+    SCOPED_TRACE("an action manager goes while the director's scheduler holds the timers");
+    auto node = std::make_unique<Ticker>();
+    node->schedule(&Ticker::tick, 1);
+    {
+      engine::ActionManager going;
+      going.add(*node, engine::MoveTo::create(5, {1, 1}));
+    }
+    EXPECT_EQ(node->numberOfRunningActions(), 0);
+    EXPECT_TRUE(node->isScheduled(&Ticker::tick));
+    node.reset();
+    EXPECT_EQ(lists.scheduler.size(), 0u) << "the node's timer outlived it";
+  }
+  {
+    SCOPED_TRACE("a scheduler goes while the director's action manager holds the actions");
+    auto node = std::make_unique<Ticker>();
+    node->runAction(engine::MoveTo::create(5, {1, 1}));
+    {
+      engine::Scheduler going;
+      going.schedule(*node, engine::makeTimerKey<Ticker>(node.get(), &Ticker::tick),
+                     &engine::runTimerCallback<Ticker>, seconds(1), engine::kRepeatForever);
+    }
+    EXPECT_FALSE(node->isScheduled(&Ticker::tick));
+    EXPECT_EQ(node->numberOfRunningActions(), 1);
+    node.reset();
+    EXPECT_EQ(lists.actions.size(), 0u) << "the node's action outlived it";
+  }
+}
+
 // A context whose running scene holds a repeating timer, a running action and a running particle
 // system, and logs the exits of its scene into its own log.
 struct BusyContext {
