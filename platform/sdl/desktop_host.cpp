@@ -16,6 +16,7 @@
 #include "platform/sdl/host_log.h"
 #include "platform/sdl/loaded_libraries.h"
 #include "platform/sdl/mixer_audio_device.h"
+#include "platform/sdl/player_notice.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_runtime.h"
@@ -80,6 +81,24 @@ void prepareStoreFolder(const std::filesystem::path& storeFile) {
             "; progress is not saved");
 }
 
+// The lock on the settings file, taken before the window opens or the file is read; none, once the
+// player has been told, when another copy of the game has it. Without a file to keep, the game
+// plays without saving and says so.
+std::optional<StoreClaim> claimStore(const std::filesystem::path& storeFile,
+                                     const PlayerNotice& notice) {
+  if (storeFile.empty()) {
+    const std::string reason =
+        "there is no home folder (HOME is not set, nor is one in the "
+        "password database) to keep the settings in";
+    tellPlayer(notice, "Progress is not saved", "Progress is not saved: " + reason);
+    return StoreClaim::withoutSaving(reason);
+  }
+  std::string busy;
+  auto claim = StoreClaim::take(storeFile, &busy);
+  if (!claim) tellPlayer(notice, "The game is already open", busy);
+  return claim;
+}
+
 }  // namespace
 
 std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const AssetPlaces& places,
@@ -93,10 +112,16 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
              " (give one with --assets DIR)";
     return std::nullopt;
   }
-  plan.storeFile = options.store
-                       ? *options.store
-                       : defaultStoreFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (const auto problem = notASettingsFile(plan.storeFile)) {
+  if (options.store) {
+    plan.storeFile = *options.store;
+  } else {
+    const std::optional<std::string> account = accountHomeFolder();
+    plan.storeFile = defaultStoreFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                      account ? account->c_str() : nullptr)
+                         .value_or(std::filesystem::path());
+  }
+  if (const auto problem =
+          plan.storeFile.empty() ? std::nullopt : notASettingsFile(plan.storeFile)) {
     *error = "cannot use the settings file: " + *problem;
     return std::nullopt;
   }
@@ -119,6 +144,8 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp) {
   QuitSignals signals;
+  std::optional<StoreClaim> claim = claimStore(plan.storeFile, {options.fixedStep});
+  if (!claim) return kExitBadCommandLine;
   std::string error;
   const auto runtime = SdlRuntime::start(&error);
   if (!runtime) {
@@ -139,6 +166,7 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   config.windowSize = options.window;
   config.assetRoot = plan.assetRoot;
   config.storeFile = plan.storeFile;
+  config.storeClaim = std::move(*claim);
   config.audioDevice = std::move(sound.device);
   config.logSink = writeLogLine;
   config.openURL = [](const std::string& url) { hostLog("open url " + url); };

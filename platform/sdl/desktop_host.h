@@ -15,12 +15,12 @@ namespace engine::sdl {
 // The desktop game's exit codes.
 constexpr int kExitOk = 0;              // a normal quit, whatever ended the run; --help
 constexpr int kExitCouldNotStart = 1;   // no window, or the game did not start
-constexpr int kExitBadCommandLine = 2;  // also an unknown --start screen
+constexpr int kExitBadCommandLine = 2;  // also an unknown --start screen, a settings file in use
 
 // Everything a run needs that can be checked before a window opens.
 struct DesktopPlan {
   std::filesystem::path assetRoot;
-  std::filesystem::path storeFile;
+  std::filesystem::path storeFile;  // empty when there is no home folder to keep it in
   std::optional<std::vector<ScriptCommand>> script;
 };
 
@@ -31,9 +31,9 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
                                           const HostSession::AppFactory& makeApp,
                                           std::string* error);
 
-// Plays the game in a window, from a plan that planDesktopRun made, until the player closes it, the game ends, the script or --seconds
-// runs out, or SIGINT/SIGTERM arrives; every way out writes the pending settings. Returns one of
-// the exit codes above.
+// Plays the game in a window, from a plan that planDesktopRun made, until the player closes it, the
+// game ends, the script or --seconds runs out, or SIGINT/SIGTERM arrives; every way out writes the
+// pending settings. Returns one of the exit codes above.
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp);
 
