@@ -138,12 +138,19 @@ TEST_F(SettingsSavingTest, LongNamesSaveAndTheirLeftoversAreCleanedUp) {
     ASSERT_LE(tempName.size(), engine::kMostNameBytes);
     writeFile(folder_.path() / tempName, "half");
 
-    auto store = open(file);
+    std::string busy;
+    auto claim = engine::StoreClaim::take(file, &busy);
+    ASSERT_TRUE(claim) << busy;
+    EXPECT_FALSE(claim->notSaved) << *claim->notSaved;
+    auto store = open(file, std::move(*claim));
     EXPECT_FALSE(fs::exists(folder_.path() / tempName)) << "the leftover is known by its form";
+    EXPECT_TRUE(fs::exists(engine::StoreLock::fileFor(file))) << "the lock is no leftover";
     store->setInt("Get_Level", 4);
     ASSERT_TRUE(store->flush()) << (log_.empty() ? "" : log_.back());
+    store.reset();
     EXPECT_EQ(open(file)->getInt("Get_Level"), 4);
     fs::remove(file);
+    fs::remove(engine::StoreLock::fileFor(file));
   }
   const auto left = names();
   EXPECT_TRUE(left.empty()) << left.front();
