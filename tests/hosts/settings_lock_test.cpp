@@ -13,63 +13,23 @@
 #include <string>
 #include <thread>
 
-#include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/store_lock.h"
 #include "tests/harness/headless_process.h"
-#ifdef DETECTIVE_DESKTOP_TESTS
-#include "desktop_process.h"
-#endif
+#include "tests/helpers/folder_files.h"
+#include "tests/hosts/store_hosts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunOutcome {
-  int exitCode;
-  std::string err;
-};
-
-struct Host {
-  const char* name;
-  std::function<RunOutcome(const fs::path& store)> run;
-};
-
-std::vector<Host> hosts() {
-  std::vector<Host> all = {{"headless", [](const fs::path& store) {
-                              const auto run = harness::runHeadlessBinary("--seconds 1 --store '" +
-                                                                          store.string() + "'");
-                              return RunOutcome{run.exitCode, run.err};
-                            }}};
-#ifdef DETECTIVE_DESKTOP_TESTS
-  all.push_back({"desktop", [](const fs::path& store) {
-                   desktop_test::Launch launch;
-                   launch.args = {"--fixed-step", "--seconds", "0.2", "--store", store.string()};
-                   launch.env = desktop_test::headlessEnvironment();
-                   const auto outcome = desktop_test::runDetective(launch);
-                   return RunOutcome{outcome.exitCode, outcome.err};
-                 }});
-#endif
-  return all;
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-std::string readFile(const fs::path& path) {
-  return engine::readWholeFile(path).value_or("");
-}
+using folder_files::namesIn;
+using folder_files::readFile;
+using folder_files::writeFile;
+using store_hosts::Host;
+using store_hosts::hosts;
+using store_hosts::RunOutcome;
 
 bool heldByAnother(const fs::path& store) {
   std::string busy;

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"
 #include "platform/store/side_names.h"
 #include "platform/store/store_file.h"
 #include "platform/store/store_lock.h"
+#include "tests/helpers/folder_files.h"
 
 namespace {
 
@@ -24,17 +23,10 @@ class SettingsSavingTest : public ::testing::Test {
     return std::make_unique<engine::SettingsStore>(file, logger_, std::move(claim));
   }
   void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    folder_files::writeFile(path, text);
   }
-  std::string readFile(const fs::path& path) { return engine::readWholeFile(path).value_or(""); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
+  std::string readFile(const fs::path& path) { return folder_files::readFile(path); }
+  std::vector<std::string> names() const { return folder_files::namesIn(folder_.path()); }
   bool logHas(const std::string& text) const {
     return std::any_of(log_.begin(), log_.end(), [&text](const std::string& line) {
       return line.find(text) != std::string::npos;
