@@ -88,8 +88,8 @@ std::optional<StoreClaim> claimStore(const std::filesystem::path& storeFile,
                                      const PlayerNotice& notice) {
   if (storeFile.empty()) {
     const std::string reason =
-        "there is no home folder (HOME is not set, nor is one in the "
-        "password database) to keep the settings in";
+        "there is no home folder to keep the settings in (HOME is unset or empty, and the "
+        "password database names none)";
     tellPlayer(notice, "Progress is not saved", "Progress is not saved: " + reason);
     return StoreClaim::withoutSaving(reason);
   }
