@@ -1,12 +1,16 @@
 #include "app/game_application.h"
 
+#include <iterator>
 #include "app/ad_hook.h"
 #include "app/progress.h"
 #include "app/screen_links.h"
+#include "app/settings_keys.h"
+
 #include "platform/engine/context.h"
 
 bool AppDelegate::start() {
   engine::Context& ctx = engine::context();
+  ctx.store().keepKeys({std::begin(settings_keys::kAll), std::end(settings_keys::kAll)});
   // The title's creation step runs before the store is read; it only looks at `sound`.
   auto title = makeTitleScene();
   if (isFirstRun(ctx.store())) writeFirstRunDefaults(ctx.store(), gameState_.state());

@@ -11,4 +11,8 @@ inline constexpr const char* kGetHint = "Get Hint";                     // -> HI
 inline constexpr const char* kGetRewords = "get_Rewords";               // -> getRewords_1, _2
 inline constexpr const char* kGetHints = "get_Hints";                   // completion flag source
 
+// Every key above: the store never leaves these out of a full file.
+inline constexpr const char* kAll[] = {kIsRunMoreThanOnce, kGetLevel,   kGetCurrentLevel,
+                                       kGetHint,           kGetRewords, kGetHints};
+
 }  // namespace settings_keys

@@ -25,7 +25,8 @@ Context::Context(ContextConfig config)
   textures_ = std::make_unique<TextureCache>(*assets_);
   audio_ = config.audioDevice ? std::make_unique<AudioEngine>(std::move(config.audioDevice))
                               : std::make_unique<AudioEngine>();
-  store_ = std::make_unique<SettingsStore>(std::move(config.storeFile), logger_);
+  store_ = std::make_unique<SettingsStore>(std::move(config.storeFile), logger_,
+                                           std::move(config.storeClaim));
   director_ = std::make_unique<Director>();
   director_->setWindowSize(config.windowSize);
 }

@@ -20,6 +20,7 @@ struct ContextConfig {
   Size windowSize{1024, 768};
   std::filesystem::path assetRoot;
   std::filesystem::path storeFile;
+  StoreClaim storeClaim;  // the host's lock on the file, kept by the store (none: tools, tests)
   std::unique_ptr<AudioDevice> audioDevice;  // null device when empty
   LogSink logSink;                           // lines are dropped when empty
   std::function<void(const std::string&)> openURL;

@@ -121,6 +121,14 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
     commands = std::move(reading.commands);
   }
 
+  // Every option is checked before the store is touched. A wrong name is asked of an application
+  // object made for that alone, which is never started.
+  if (options.start) {
+    if (const auto problem = StartScreen(*makeApp(), options.start).problem()) {
+      err << *problem << "\n";
+      return kExitBadInput;
+    }
+  }
   if (options.store) {
     if (const auto problem = notASettingsFile(*options.store)) {
       err << "cannot use the settings file: " << *problem << "\n";
@@ -139,6 +147,13 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
   config.windowSize = options.window;
   config.assetRoot = options.assets;
   config.storeFile = options.store ? *options.store : scratch->path() / "settings.json";
+  std::string busy;
+  auto claim = StoreClaim::take(config.storeFile, &busy);
+  if (!claim) {
+    err << "detective-headless: " << busy << "\n";
+    return kExitBadInput;
+  }
+  config.storeClaim = std::move(*claim);
   config.logSink = trace.logSink();
   config.openURL = trace.urlSink();
   HostSession session(std::move(config), makeApp);
@@ -151,10 +166,6 @@ int runHeadless(const HeadlessOptions& options, std::istream* script,
   }
 
   const StartScreen start(session.application(), options.start);
-  if (const auto problem = start.problem()) {
-    err << *problem << "\n";
-    return kExitBadInput;
-  }
   if (!session.start()) {
     err << "the game could not start\n";
     return kExitCouldNotStart;

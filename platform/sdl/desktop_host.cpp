@@ -96,6 +96,24 @@ int exitCodeOf(const HostSession& session, const FrameLoop& loop) {
   return kExitOk;
 }
 
+// The lock on the settings file, taken before the window opens or the file is read; none, once the
+// player has been told, when another copy of the game has it. Without a file to keep, the game
+// plays without saving and says so.
+std::optional<StoreClaim> claimStore(const std::filesystem::path& storeFile,
+                                     const PlayerNotice& notice, SaveTrouble& trouble) {
+  if (storeFile.empty()) {
+    const std::string reason =
+        "there is no home folder to keep the settings in (HOME is unset or empty, and the "
+        "password database names none)";
+    trouble.nowhereToSave(reason);
+    return StoreClaim::withoutSaving(reason);
+  }
+  std::string busy;
+  auto claim = StoreClaim::take(storeFile, &busy);
+  if (!claim) tellPlayer(notice, "The game is already open", busy);
+  return claim;
+}
+
 }  // namespace
 
 std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const AssetPlaces& places,
@@ -109,10 +127,16 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
              " (give one with --assets DIR)";
     return std::nullopt;
   }
-  plan.storeFile = options.store
-                       ? *options.store
-                       : defaultStoreFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (const auto problem = notASettingsFile(plan.storeFile)) {
+  if (options.store) {
+    plan.storeFile = *options.store;
+  } else {
+    const std::optional<std::string> account = accountHomeFolder();
+    plan.storeFile = defaultStoreFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                      account ? account->c_str() : nullptr)
+                         .value_or(std::filesystem::path());
+  }
+  if (const auto problem =
+          plan.storeFile.empty() ? std::nullopt : notASettingsFile(plan.storeFile)) {
     *error = "cannot use the settings file: " + *problem;
     return std::nullopt;
   }
@@ -135,6 +159,11 @@ std::optional<DesktopPlan> planDesktopRun(const DesktopOptions& options, const A
 int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
                HostSession::AppFactory makeApp) {
   QuitSignals signals({SIGINT, SIGTERM});
+  const PlayerNotice notice{.fixedStep = options.fixedStep};
+  // One notice a run, whichever trouble comes first: no home, no folder, or a failed write.
+  SaveTrouble saveTrouble(notice);
+  std::optional<StoreClaim> claim = claimStore(plan.storeFile, notice, saveTrouble);
+  if (!claim) return kExitBadCommandLine;
   std::string error;
   const auto runtime = SdlRuntime::start(&error);
   if (!runtime) {
@@ -155,10 +184,10 @@ int runDesktop(const DesktopOptions& options, const DesktopPlan& plan,
   config.windowSize = options.window;
   config.assetRoot = plan.assetRoot;
   config.storeFile = plan.storeFile;
+  config.storeClaim = std::move(*claim);
   config.audioDevice = std::move(sound.device);
   config.logSink = writeLogLine;
   config.openURL = [](const std::string& url) { hostLog("open url " + url); };
-  SaveTrouble saveTrouble(PlayerNotice{.fixedStep = options.fixedStep});
   prepareStoreFolder(plan.storeFile, saveTrouble);
   HostSession session(std::move(config), std::move(makeApp));
   watchSaves(session, saveTrouble);

@@ -15,14 +15,14 @@ namespace engine::sdl {
 // The desktop game's exit codes.
 constexpr int kExitOk = 0;                // a normal quit, whatever ended the run; --help
 constexpr int kExitCouldNotStart = 1;     // no window, or the game did not start
-constexpr int kExitBadCommandLine = 2;    // also an unknown --start screen
-constexpr int kExitSaveFailed = 3;        // a write of the settings file failed; play went on
+constexpr int kExitBadCommandLine = 2;    // also an unknown --start screen, a settings file in use
+constexpr int kExitSaveFailed = 3;        // a save failed or progress is not saved; play went on
 constexpr int kExitScreenshotFailed = 4;  // a --screenshot-at that was due could not be written
 
 // Everything a run needs that can be checked before a window opens.
 struct DesktopPlan {
   std::filesystem::path assetRoot;
-  std::filesystem::path storeFile;
+  std::filesystem::path storeFile;  // empty when there is no home folder to keep it in
   std::optional<std::vector<ScriptCommand>> script;
 };
 

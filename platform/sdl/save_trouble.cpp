@@ -10,6 +10,10 @@ constexpr const char* kTitle = "Detective: progress is not saved";
 
 }  // namespace
 
+void SaveTrouble::nowhereToSave(const std::string& reason) {
+  tell("progress is not saved: " + reason);
+}
+
 void SaveTrouble::folderNotMade(const std::filesystem::path& folder, const std::string& reason) {
   tell("cannot create " + quotedPath(folder.string()) + ": " + reason + "; progress is not saved");
 }

@@ -13,6 +13,8 @@ class SaveTrouble {
  public:
   explicit SaveTrouble(PlayerNotice notice) : notice_(notice) {}
 
+  // There is no place for the settings file at all (no home folder).
+  void nowhereToSave(const std::string& reason);
   // The settings file's folder could not be made.
   void folderNotMade(const std::filesystem::path& folder, const std::string& reason);
   // A write of the settings file failed (`reason` may be empty when the store gave none).

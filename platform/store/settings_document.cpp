@@ -1,8 +1,10 @@
 #include "platform/store/settings_document.h"
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -160,7 +162,57 @@ std::string serialiseSettings(const SettingsDocument& document) {
   }
   for (const auto& [key, value] : document.odd) entries[key] = json::parse(value.json);
   const json doc = {{"version", kFormatVersion}, {"values", entries}};
-  return doc.dump(2) + "\n";
+  return doc.dump() + "\n";
+}
+
+std::optional<FittedSettings> serialiseWithin(const SettingsDocument& document, std::size_t most,
+                                              const std::set<std::string>& kept) {
+  FittedSettings fitted;
+  fitted.text = serialiseSettings(document);
+  if (fitted.text.size() <= most) return fitted;
+  // What each entry may give back: "key":value and its comma, exactly as compact JSON writes it.
+  struct Entry {
+    std::size_t bytes;
+    std::string key;
+    bool odd;
+  };
+  std::vector<Entry> spare;
+  for (const auto& [key, value] : document.values) {
+    if (kept.count(key) > 0) continue;
+    const std::size_t valueBytes = std::holds_alternative<bool>(value)
+                                       ? (std::get<bool>(value) ? 4 : 5)
+                                       : std::to_string(std::get<int>(value)).size();
+    spare.push_back({json(key).dump().size() + 2 + valueBytes, key, false});
+  }
+  for (const auto& [key, value] : document.odd) {
+    spare.push_back({json(key).dump().size() + 2 + value.json.size(), key, true});
+  }
+  std::sort(spare.begin(), spare.end(), [](const Entry& a, const Entry& b) {
+    return a.bytes != b.bytes ? a.bytes > b.bytes : a.key < b.key;
+  });
+  SettingsDocument trimmed = document;
+  std::size_t size = fitted.text.size();
+  auto next = spare.begin();
+  const auto leaveOutNext = [&] {
+    if (next->odd) {
+      trimmed.odd.erase(next->key);
+    } else {
+      trimmed.values.erase(next->key);
+    }
+    size -= std::min(size, next->bytes);
+    ++next;
+    ++fitted.leftOut;
+  };
+  while (size > most && next != spare.end()) leaveOutNext();
+  // The sum can be a comma out when the last entry goes; the text itself has the last word.
+  fitted.text = serialiseSettings(trimmed);
+  while (fitted.text.size() > most && next != spare.end()) {
+    leaveOutNext();
+    fitted.text = serialiseSettings(trimmed);
+  }
+  if (fitted.text.size() > most) return std::nullopt;
+  fitted.trimmed = std::move(trimmed);
+  return fitted;
 }
 
 }  // namespace engine

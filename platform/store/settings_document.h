@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -29,7 +31,20 @@ struct SettingsDocument {
 // The document, or none with the reason when the text is not JSON of the settings shape.
 std::optional<SettingsDocument> parseSettings(const std::string& text, std::string* reason);
 
-// The file's text for the document: every value, odd ones included, keys in order.
+// The file's text for the document, compact JSON: every value, odd ones included, keys in order.
 std::string serialiseSettings(const SettingsDocument& document);
+
+// The file's text, at most `most` bytes.
+struct FittedSettings {
+  std::string text;
+  std::size_t leftOut = 0;                  // entries left out to make it fit
+  std::optional<SettingsDocument> trimmed;  // the document without them, when any went
+};
+
+// serialiseSettings(), or when that passes `most` bytes, the text without some entries: the
+// largest first, as few as will make it fit. Never left out: a value the game reads (true/false,
+// a whole number) under a key of `kept`. None when even those alone do not fit.
+std::optional<FittedSettings> serialiseWithin(const SettingsDocument& document, std::size_t most,
+                                              const std::set<std::string>& kept);
 
 }  // namespace engine

@@ -10,14 +10,20 @@
 
 namespace engine {
 
-SettingsStore::SettingsStore(std::filesystem::path file, const Logger& log)
-    : file_(std::move(file)), target_(followLinks(file_)), log_(log) {
+SettingsStore::SettingsStore(std::filesystem::path file, const Logger& log, StoreClaim claim)
+    : file_(std::move(file)),
+      target_(followLinks(file_)),
+      log_(log),
+      lock_(std::move(claim.lock)),
+      notSaved_(std::move(claim.notSaved)) {
   load();
 }
 
 void SettingsStore::load() {
+  if (notSaved_) log_.printf("settings: %s; progress is not saved", notSaved_->c_str());
   if (file_.empty()) return;
-  removeLeftoverTemporaryFiles();
+  // Without the lock another copy may be writing one of them this moment.
+  if (!notSaved_) removeLeftoverTemporaryFiles();
   // A folder or a device named by mistake holds someone's things: never move or replace it.
   if (const auto problem = notASettingsFile(target_)) {
     log_.printf("settings: %s; it is left as it is and progress is not saved", problem->c_str());
@@ -31,18 +37,30 @@ void SettingsStore::load() {
     document_ = std::move(*parsed);
     return;
   }
+  setCorruptFileAside(reason);
+}
+
+void SettingsStore::setCorruptFileAside(const std::string& reason) {
+  if (notSaved_) {
+    log_.printf(
+        "settings: %s could not be used (%s); it is left as it is, starting with no settings",
+        quotedPath(file_.native()).c_str(), reason.c_str());
+    return;
+  }
   // Kept, never deleted: a person may want to look at what went wrong, or rescue the progress.
   std::string moveError;
   setAside_ = moveAside(target_, &moveError);
   if (setAside_) {
     log_.printf("settings: %s could not be used (%s); moved to %s, starting with no settings",
-                quotedPath(file_.string()).c_str(), reason.c_str(),
-                quotedPath(setAside_->string()).c_str());
-  } else {
-    log_.printf(
-        "settings: %s could not be used (%s) nor moved aside (%s); starting with no settings",
-        quotedPath(file_.string()).c_str(), reason.c_str(), moveError.c_str());
+                quotedPath(file_.native()).c_str(), reason.c_str(),
+                quotedPath(setAside_->native()).c_str());
+    return;
   }
+  log_.printf(
+      "settings: %s could not be used (%s) nor moved aside (%s); it is kept as it is, starting "
+      "with no settings, and progress is not saved",
+      quotedPath(file_.native()).c_str(), reason.c_str(), moveError.c_str());
+  notSaved_ = "the corrupt file could not be moved aside (" + moveError + ")";
 }
 
 std::optional<SettingsDocument> SettingsStore::readDocument(std::string* reason) const {
@@ -103,7 +121,12 @@ void SettingsStore::setInt(const std::string& key, int value) {
   set(key, value);
 }
 
+void SettingsStore::keepKeys(const std::vector<std::string>& keys) {
+  ownKeys_.insert(keys.begin(), keys.end());
+}
+
 void SettingsStore::set(const std::string& key, Value value) {
+  ownKeys_.insert(key);
   if (document_.odd.erase(key) > 0) dirty_ = true;
   auto [it, inserted] = document_.values.try_emplace(key, value);
   if (!inserted && it->second == value) return;
@@ -127,20 +150,35 @@ bool SettingsStore::writePending() {
 }
 
 bool SettingsStore::writeFile() {
+  if (notSaved_) {
+    // Said in the log once, when the store opened; the hosts still report the save as failed.
+    writeError_ = *notSaved_;
+    return false;
+  }
   if (file_.empty()) {
     dirty_ = false;  // a store without a file (tools) keeps its values in memory only
     return true;
   }
   std::string reason;
-  if (!replaceFileAtomically(target_, serialiseSettings(document_), &reason)) {
-    log_.printf("settings: could not write %s (%s); the previous file is kept",
-                quotedPath(file_.string()).c_str(), reason.c_str());
-    writeError_ = reason;
-    return false;
+  std::optional<FittedSettings> fitted = serialiseWithin(document_, kMostSettingsBytes, ownKeys_);
+  if (!fitted) {
+    reason = "the game's own values alone would pass the size limit";
+  } else if (replaceFileAtomically(target_, fitted->text, &reason)) {
+    if (fitted->trimmed) {
+      log_.printf(
+          "settings: %zu keys the game does not use were left out of %s, to keep it "
+          "within the size limit",
+          fitted->leftOut, quotedPath(file_.native()).c_str());
+      document_ = std::move(*fitted->trimmed);
+    }
+    writeError_.clear();
+    dirty_ = false;
+    return true;
   }
-  writeError_.clear();
-  dirty_ = false;
-  return true;
+  log_.printf("settings: could not write %s (%s); the previous file is kept",
+              quotedPath(file_.native()).c_str(), reason.c_str());
+  writeError_ = reason;
+  return false;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "platform/files/whole_file.h"
 #include "platform/log/visible_text.h"
+#include "platform/store/side_names.h"
 #include "platform/store/store_path.h"
 #include "platform/store/temporary_name_seed.h"
 
@@ -76,9 +77,18 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// What a temporary file's name for `fileName` starts with, before its letters: the stem is cut
+// for a long name, so that the whole fits in a folder (see besideName).
+std::string temporaryStart(const std::string& fileName) {
+  std::string name =
+      besideName(fileName, std::string(kTemporaryMark) + std::string(kTemporaryLetterCount, 'X'));
+  name.resize(name.size() - kTemporaryLetterCount);
+  return name;
+}
+
 bool isTemporaryName(const std::string& name, const std::string& fileName) {
   if (name == fileName + kOlderTemporarySuffix) return true;
-  const std::string start = fileName + kTemporaryMark;
+  const std::string start = temporaryStart(fileName);
   if (!name.starts_with(start) || name.size() != start.size() + kTemporaryLetterCount) return false;
   return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
                      [](char c) { return kTemporaryLetters.find(c) != std::string_view::npos; });
@@ -90,7 +100,7 @@ int createTemporaryFile(const std::filesystem::path& file, std::filesystem::path
   std::mt19937_64 random(temporaryNameSeed());
   std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
   for (int attempt = 0; attempt < kMostNameTries; ++attempt) {
-    std::string name = file.filename().string() + kTemporaryMark;
+    std::string name = temporaryStart(file.filename().string());
     for (std::size_t i = 0; i < kTemporaryLetterCount; ++i) {
       name += kTemporaryLetters[letter(random)];
     }
@@ -151,9 +161,12 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     std::filesystem::path aside = file;
     aside += ".corrupt-" + std::to_string(n);
     std::error_code ec;
-    if (std::filesystem::symlink_status(aside, ec).type() !=
-        std::filesystem::file_type::not_found) {
-      continue;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(aside, ec).type();
+    if (type != std::filesystem::file_type::not_found) {
+      if (!ec) continue;  // taken
+      // A name too long, a folder that cannot be searched: no N would do better.
+      *reason = "cannot use the name " + quotedPath(aside.native()) + ": " + ec.message();
+      return std::nullopt;
     }
     std::filesystem::rename(file, aside, ec);
     if (ec) {
@@ -178,6 +191,10 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
 
+  // The file being replaced keeps its mode (a player's 600 stays 600); a new one gets the usual.
+  struct stat old {};
+  const bool replacing = ::stat(file.c_str(), &old) == 0;
+
   std::filesystem::path temp;
   {
     // A fresh file of our own under a free name: whatever a killed write or anyone else left under
@@ -185,6 +202,11 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
     FileDescriptor out(createTemporaryFile(file, &temp));
     if (!out.valid()) {
       *reason = systemError("cannot create " + quotedPath(temp.string()));
+      return false;
+    }
+    if (replacing && ::fchmod(out.get(), old.st_mode & 07777) != 0) {
+      *reason = systemError("cannot give " + quotedPath(temp.native()) + " the file's mode");
+      ::unlink(temp.c_str());
       return false;
     }
     if (!writeAll(out.get(), contents) || ::fsync(out.get()) != 0 || !out.close()) {

@@ -21,13 +21,15 @@ std::optional<std::string> readSettingsFile(const std::filesystem::path& file, s
 
 // Renames the file to "<file>.corrupt-N" with the first N that is free, so an earlier one is never
 // overwritten. Anything but a regular file (a link included) is left alone. Returns the new path,
-// or none with the reason.
+// or none with the reason: every N taken, or the real cause when a name cannot be used at all (too
+// long, say).
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                std::string* reason);
 
-// Writes a temporary file of its own ("<file>.tmp-" and six letters, a name nothing else holds) in
-// the same folder, fsyncs it, renames it over the file and fsyncs the folder, so the file is either
-// the old one or the new one, never a mix. On failure the old file is untouched. Refuses a path
+// Writes a temporary file of its own ("<file>.tmp-" and six letters, a name nothing else holds; the
+// stem cut as besideName() does when the name would not fit) in the same folder, fsyncs it, renames
+// it over the file and fsyncs the folder, so the file is either the old one or the new one, never a
+// mix. The file being replaced keeps its mode. On failure the old file is untouched. Refuses a path
 // that exists and is not a regular file (see notASettingsFile); `file` is replaced itself, so a
 // caller that writes through a link passes the link's target.
 bool replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,

@@ -60,6 +60,24 @@ TEST_F(StartUp, LaterStartWritesNothingAndLoadsTheStore) {
   EXPECT_EQ(state().getRewords_2, 250);
 }
 
+TEST_F(StartUp, AFullFileKeepsEveryKeyOfTheGameEvenOnesThisRunNeverReads) {
+  // get_Hints is read only at a case's verdict, and this run never gets there. The foreign keys'
+  // 1E5 is written back as 100000.0, so the file would pass its limit with them all.
+  std::string text =
+      R"({"version":1,"values":{"isRunMoreThanOnce":true,"Get_Level":3,"Get_Current_Level":4,)"
+      R"("Get Hint":9,"get_Rewords":250,"get_Hints":1)";
+  for (int i = 0; i < 75000; ++i) text += ",\"f" + std::to_string(i) + "\":1E5";
+  writeStoreFile(text + "}}");
+  ASSERT_TRUE(start());
+  const nlohmann::json values = storeFileValues();
+  EXPECT_LT(values.size(), 75006u) << "some foreign keys were left out";
+  for (const char* key :
+       {"isRunMoreThanOnce", "Get_Level", "Get_Current_Level", "Get Hint", "get_Rewords"}) {
+    EXPECT_TRUE(values.contains(key)) << key;
+  }
+  EXPECT_EQ(values["get_Hints"], 1);
+}
+
 TEST_F(StartUp, LoadLogsFollowTheTitleCreationInOrder) {
   writeStoreValues({{"isRunMoreThanOnce", true},
                     {"Get_Level", 2},

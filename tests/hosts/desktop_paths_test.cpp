@@ -20,19 +20,26 @@ TEST(DesktopPaths, SettingsGoToThePerUserDataFolder) {
   struct Case {
     const char* xdgDataHome;
     const char* home;
-    const char* expected;
+    const char* accountHome;  // from the password database
+    std::optional<std::filesystem::path> expected;
   };
   const Case cases[] = {
-      {"/data", "/home/ann", "/data/detective/settings.json"},
-      {"", "/home/ann", "/home/ann/.local/share/detective/settings.json"},
-      {nullptr, "/home/ann", "/home/ann/.local/share/detective/settings.json"},
-      {"relative/data", "/home/ann", "/home/ann/.local/share/detective/settings.json"},
-      {nullptr, nullptr, "detective-settings.json"},
-      {"/data", nullptr, "/data/detective/settings.json"},
+      {"/data", "/home/ann", "/home/bob", "/data/detective/settings.json"},
+      {"", "/home/ann", "/home/bob", "/home/ann/.local/share/detective/settings.json"},
+      {nullptr, "/home/ann", nullptr, "/home/ann/.local/share/detective/settings.json"},
+      {"relative/data", "/home/ann", nullptr, "/home/ann/.local/share/detective/settings.json"},
+      {"/data", nullptr, nullptr, "/data/detective/settings.json"},
+      // No HOME: the account's own home folder, never the folder the game was started from.
+      {nullptr, nullptr, "/home/bob", "/home/bob/.local/share/detective/settings.json"},
+      {"", "", "/home/bob", "/home/bob/.local/share/detective/settings.json"},
+      {"relative/data", "", "/home/bob", "/home/bob/.local/share/detective/settings.json"},
+      {nullptr, nullptr, nullptr, std::nullopt},
+      {"", "", "", std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(defaultStoreFile(c.xdgDataHome, c.home), c.expected)
-        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+    EXPECT_EQ(defaultStoreFile(c.xdgDataHome, c.home, c.accountHome), c.expected)
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " / " << (c.home ? c.home : "(unset)")
+        << " / " << (c.accountHome ? c.accountHome : "(none)");
 }
 
 TEST(DesktopPaths, WithoutStoreOptionTheGameCreatesItsDataFolderAndSavesThere) {

@@ -99,11 +99,11 @@ TEST_P(DesktopScreenshotTrouble, LeavesNoFileNorPartAndTheRunExitsNonZero) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   if (c.overAnOldOne) {
-    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "shot.png"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.lock", "shot.png"}));
     std::ifstream old(shot);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old picture");
   } else {
-    EXPECT_EQ(names, std::vector<std::string>{"settings.json"})
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.lock"}))
         << "no screenshot, whole or cut off";
   }
 }

@@ -9,42 +9,15 @@
 
 #include "platform/headless/temp_folder.h"
 #include "tests/harness/headless_process.h"
-#ifdef DETECTIVE_DESKTOP_TESTS
-#include "desktop_process.h"
-#endif
+#include "tests/hosts/store_hosts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunOutcome {
-  int exitCode;
-  std::string err;
-};
-
-struct Host {
-  const char* name;
-  std::function<RunOutcome(const fs::path& store)> run;
-};
-
-std::vector<Host> hosts() {
-  std::vector<Host> all = {{"headless", [](const fs::path& store) {
-                              const auto run = harness::runHeadlessBinary("--seconds 1 --store '" +
-                                                                          store.string() + "'");
-                              return RunOutcome{run.exitCode, run.err};
-                            }}};
-#ifdef DETECTIVE_DESKTOP_TESTS
-  all.push_back({"desktop", [](const fs::path& store) {
-                   desktop_test::Launch launch;
-                   // A run that would really start (and write its settings) if the path passed.
-                   launch.args = {"--fixed-step", "--seconds", "0.2", "--store", store.string()};
-                   launch.env = desktop_test::headlessEnvironment();
-                   const auto outcome = desktop_test::runDetective(launch);
-                   return RunOutcome{outcome.exitCode, outcome.err};
-                 }});
-#endif
-  return all;
-}
+using store_hosts::Host;
+using store_hosts::hosts;
+using store_hosts::RunOutcome;
 
 TEST(SettingsPath, AHostRefusesAStorePathThatIsNotARegularFileAndTouchesNothing) {
   struct Case {

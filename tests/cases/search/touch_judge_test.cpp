@@ -159,7 +159,7 @@ TEST_P(TouchJudge, HintsWalkFirstTierObjectsBeforeAnyFollowUp) {
   ASSERT_EQ(scene->hintParticles().size(), 2u);
   EXPECT_EQ(scene->hintParticles()[1]->position(),
             scene->object(chains[static_cast<std::size_t>(firstOpen)].followObject)->position());
-  EXPECT_NE(storeFileText().find("\"Get Hint\": 3"), std::string::npos) << storeFileText();
+  EXPECT_EQ(storeFileValues()["Get Hint"], 3) << storeFileText();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, TouchJudge, ::testing::Range(1, 13), caseName);

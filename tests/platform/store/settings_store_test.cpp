@@ -14,6 +14,7 @@
 #include "platform/headless/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/store/store_file.h"
+#include "tests/helpers/folder_files.h"
 #include "tests/helpers/store_temporary_files.h"
 
 namespace {
@@ -27,18 +28,10 @@ class SettingsStoreTest : public ::testing::Test {
     return std::make_unique<engine::SettingsStore>(file_, logger_);
   }
   void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    folder_files::writeFile(path, text);
   }
-  std::string readFile(const fs::path& path) { return engine::readWholeFile(path).value_or(""); }
-  // The folder's names, sorted.
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
+  std::string readFile(const fs::path& path) { return folder_files::readFile(path); }
+  std::vector<std::string> names() const { return folder_files::namesIn(folder_.path()); }
 
   engine::TempFolder folder_{"settings-store-test"};
   fs::path file_ = folder_.path() / "settings.json";
