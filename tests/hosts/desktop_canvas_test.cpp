@@ -15,6 +15,7 @@
 #include "platform/engine/particles.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/time.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/frame_clock.h"
 #include "platform/sdl/context_lookups.h"
@@ -75,6 +76,15 @@ class DesktopCanvasTest : public ::testing::Test {
     auto loaded = desktop_test::Screenshot::load(file, &error);
     EXPECT_TRUE(loaded) << error;
     return std::move(*loaded);
+  }
+  // A one-second cross-fade from the running scene to one that shows `picture` full screen, run
+  // until `share` of it has passed.
+  void fadeTo(const std::string& picture, float share) {
+    auto next = Scene::create("Next");
+    next->addChild(Sprite::create(picture))->setPosition(512, 384);
+    context_->director().replaceSceneWithFade(std::move(next), 1);
+    frame();  // the fade starts
+    context_->director().step(toMicros(share) - clock_.next());
   }
   Sprite* add(const std::string& picture, Point at, int z = 0) {
     auto sprite = Sprite::create(picture);
@@ -168,6 +178,45 @@ TEST_F(DesktopCanvasTest, HalfOpacityBlendsWithWhatIsBelow) {
   const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
   const desktop_test::Rgb mixed{(bg.r + map.r) / 2, (bg.g + map.g) / 2, (bg.b + map.b) / 2};
   EXPECT_GE(shot().share({{100, 100}, {100, 100}}, mixed, 3), 0.9);
+}
+
+TEST_F(DesktopCanvasTest, AFadesLayerIsMadeOnceForItsSizesAndAgainForAResizedWindow) {
+  add("Main_Bg.png", {512, 384});
+  fadeTo("Map.png", 0.25f);
+  for (int i = 0; i < 3; ++i) {
+    draw();
+    frame();
+  }
+  EXPECT_EQ(canvas_->layerTexturesMade(), 1);
+  SDL_SetWindowSize(display_->window(), 800, 300);
+  SDL_PumpEvents();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(display_->renderer(), &w, &h);
+  ASSERT_EQ(w, 800) << "the window was not resized";
+  draw();
+  draw();
+  EXPECT_EQ(canvas_->layerTexturesMade(), 2);
+  // Still a mix of both scenes, now scaled into the resized window.
+  const desktop_test::AssetPack pack;
+  const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
+  const auto mixOf = [](int from, int to) { return (from * 3 + to) / 4; };
+  const desktop_test::Rgb mixed{mixOf(bg.r, map.r), mixOf(bg.g, map.g), mixOf(bg.b, map.b)};
+  EXPECT_GE(shot().share({{210, 10}, {60, 60}}, mixed, 4), 0.9);
+}
+
+TEST_F(DesktopCanvasTest, WithoutRenderTargetsAFadeCutsAtItsMidpoint) {
+  canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}),
+                                        SdlCanvas::Layers::HardCut);
+  add("Main_Bg.png", {512, 384});
+  const desktop_test::AssetPack pack;
+  const Rect corner{{100, 100}, {100, 100}};
+  fadeTo("Map.png", 0.4f);
+  draw();
+  EXPECT_GE(shot().share(corner, pack.fillOf("Main_Bg.png"), 0), 0.95) << "before the midpoint";
+  context_->director().step(toMicros(0.2));
+  draw();
+  EXPECT_GE(shot().share(corner, pack.fillOf("Map.png"), 0), 0.95) << "after the midpoint";
+  EXPECT_EQ(canvas_->layerTexturesMade(), 0);
 }
 
 TEST_F(DesktopCanvasTest, AResizedWindowShowsTheWholeFrameScaledWithBars) {
