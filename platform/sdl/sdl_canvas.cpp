@@ -63,6 +63,8 @@ void SdlCanvas::drawPicture(const std::string& pictureName, const Rect& dest, fl
   if (!texture) return;
   // Opaque pictures at full opacity skip blending: most of a frame is full-screen backgrounds.
   const bool blend = !picture || !picture->opaque || opacity < 1;
+  settleLayerClear(!blend && dest.minX() <= 0 && dest.minY() <= 0 &&
+                   dest.maxX() >= frameSize_.width && dest.maxY() >= frameSize_.height);
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(texture, toByte(opacity));
   copy(texture, dest);
@@ -72,6 +74,7 @@ void SdlCanvas::drawText(const Label& label, const Rect& dest, float opacity) {
   if (layer_.leftOut || opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
   const TextCache::Text* text = texts_.render(label, pixelSizeFor(label, dest.size.height));
   if (!text) return;
+  settleLayerClear(false);
   // The rendered text is placed so that the label's anchor point sits where the director put it;
   // its width follows any extra horizontal stretch of the label.
   const Size content = label.contentSize();
@@ -94,6 +97,7 @@ void SdlCanvas::drawDot(Point centre, float diameter, Color4 colour) {
   if (layer_.leftOut || diameter <= 0 || colour.a <= 0) return;
   SDL_Texture* texture = dot();
   if (!texture) return;
+  settleLayerClear(false);
   SDL_SetTextureColorMod(texture, toByte(colour.r), toByte(colour.g), toByte(colour.b));
   SDL_SetTextureAlphaMod(texture, toByte(colour.a));
   const float radius = diameter / 2;
@@ -106,7 +110,7 @@ void SdlCanvas::beginLayer(float opacity) {
     SDL_Texture* texture = layerTexture();
     if (texture && SDL_SetRenderTarget(renderer_, texture) == 0) {
       layer_.blended = true;
-      clearToBlack();
+      layer_.clearPending = true;
       return;
     }
     cutFadesFromNowOn(texture ? "cannot draw into the fade's layer"
@@ -120,12 +124,19 @@ void SdlCanvas::beginLayer(float opacity) {
 
 void SdlCanvas::endLayer() {
   if (!layer_.open) return;
+  settleLayerClear(false);
   const Layer closed = layer_;
   layer_ = {};
   if (!closed.blended) return;
   SDL_SetRenderTarget(renderer_, closed.below);
   SDL_SetTextureAlphaMod(layerTexture_.get(), toByte(closed.opacity));
   SDL_RenderCopy(renderer_, layerTexture_.get(), nullptr, nullptr);
+}
+
+void SdlCanvas::settleLayerClear(bool coveredWhole) {
+  if (!layer_.clearPending) return;
+  layer_.clearPending = false;
+  if (!coveredWhole) clearToBlack();
 }
 
 void SdlCanvas::cutFadesFromNowOn(const char* why) {

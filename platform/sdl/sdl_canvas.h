@@ -48,6 +48,10 @@ class SdlCanvas : public Canvas {
   // The layer's texture for this frame's size and the window's, made when either changes; none
   // when the renderer cannot make one.
   SDL_Texture* layerTexture();
+  // The layer starts black, but a first picture that covers it whole and opaque makes clearing it
+  // first wasted work: a scene usually starts with its full-screen background. Called before each
+  // thing drawn, and before the layer is mixed.
+  void settleLayerClear(bool coveredWhole);
   // After a failure the renderer is not asked again; one log line says why.
   void cutFadesFromNowOn(const char* why);
   void clearToBlack();
@@ -70,6 +74,7 @@ class SdlCanvas : public Canvas {
     SDL_Texture* below = nullptr;  // the target it is laid over (none: the window)
     bool blended = false;          // drawn into layerTexture_
     bool leftOut = false;          // a hard cut before its midpoint: nothing of it is drawn
+    bool clearPending = false;     // not yet cleared to black, and nothing drawn into it yet
   };
   Layer layer_;
 };

@@ -204,6 +204,35 @@ TEST_F(DesktopCanvasTest, AFadesLayerIsMadeOnceForItsSizesAndAgainForAResizedWin
   EXPECT_GE(shot().share({{210, 10}, {60, 60}}, mixed, 4), 0.9);
 }
 
+TEST_F(DesktopCanvasTest, HalfwayAFadeMixesEachSceneAsDrawnAloneOnBlack) {
+  const desktop_test::AssetPack pack;
+  const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
+  const auto half = [](desktop_test::Rgb c) {
+    return desktop_test::Rgb{(c.r + 1) / 2, (c.g + 1) / 2, (c.b + 1) / 2};
+  };
+  const Rect corner{{100, 100}, {100, 100}};  // away from the pictures' labels
+  struct Case {
+    const char* incoming;
+    desktop_test::Rgb halfway;
+  };
+  // The map covers the frame; Play leaves the corner to the black an incoming scene starts on.
+  const Case cases[] = {
+      {"Map.png", {(bg.r + map.r + 1) / 2, (bg.g + map.g + 1) / 2, (bg.b + map.b + 1) / 2}},
+      {"Play.png", half(bg)},
+  };
+  for (const Case& c : cases) {
+    add("Main_Bg.png", {512, 384});
+    fadeTo(c.incoming, 0.5f);
+    draw();
+    EXPECT_GE(shot().share(corner, c.halfway, 2), 0.95) << "fading to " << c.incoming;
+    context_->director().step(toMicros(1));  // the fade ends
+    auto scene = Scene::create("Canvas");
+    layer_ = scene->addChild(std::make_unique<Layer>());
+    context_->director().replaceScene(std::move(scene));
+    frame();
+  }
+}
+
 TEST_F(DesktopCanvasTest, WithoutRenderTargetsAFadeCutsAtItsMidpoint) {
   canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}),
                                         SdlCanvas::Layers::HardCut);
