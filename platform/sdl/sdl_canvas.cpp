@@ -36,7 +36,10 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Lookups lookups, std::optional<Laye
       pictures_(renderer, std::move(lookups.picture), lookups.log),
       texts_(renderer, std::move(lookups.font), lookups.log),
       layers_(layers.value_or(SDL_RenderTargetSupported(renderer) ? Layers::Blended
-                                                                  : Layers::HardCut)) {}
+                                                                  : Layers::HardCut)) {
+  if (layers_ == Layers::HardCut && log_)
+    log_("the renderer has no render targets, so fades cut at their midpoint");
+}
 
 void SdlCanvas::clearToBlack() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -234,8 +234,13 @@ TEST_F(DesktopCanvasTest, HalfwayAFadeMixesEachSceneAsDrawnAloneOnBlack) {
 }
 
 TEST_F(DesktopCanvasTest, WithoutRenderTargetsAFadeCutsAtItsMidpoint) {
-  canvas_ = std::make_unique<SdlCanvas>(display_->renderer(), canvasLookups(*context_, {}),
-                                        SdlCanvas::Layers::HardCut);
+  std::vector<std::string> said;
+  canvas_ = std::make_unique<SdlCanvas>(
+      display_->renderer(),
+      canvasLookups(*context_, [&said](const std::string& line) { said.push_back(line); }),
+      SdlCanvas::Layers::HardCut);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "the renderer has no render targets, so fades cut at their midpoint"}));
   add("Main_Bg.png", {512, 384});
   const desktop_test::AssetPack pack;
   const Rect corner{{100, 100}, {100, 100}};
