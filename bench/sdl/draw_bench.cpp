@@ -2,14 +2,18 @@
 // with its HUD) at 1024 x 768, under the offscreen video driver unless another one is asked for, on
 // two paths: the renderer the desktop host picks by itself (no overrides: what a player runs), and
 // SDL's software renderer drawing into plain memory (the window surface kept off the GPU), whose
-// cost all lies on the measured thread. Each figure's label names its renderer. Target: under 4 ms
-// a frame (measured: about 1.2 ms on the software path in a release build).
+// cost all lies on the measured thread. Each figure's label names its renderer. Every frame waits
+// until the renderer has drawn it, as fixed-step runs do, so a renderer that queues its work times
+// the drawing, not the queueing. Beside the plain frame, a fading one: halfway through a cross-fade
+// from the busy search to another as busy, both drawn whole and mixed. Target: under 4 ms a plain
+// frame; a fading frame at most twice a plain one on the software path.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/context.h"
@@ -17,6 +21,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/time.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/sdl/context_lookups.h"
 #include "platform/sdl/display.h"
@@ -26,6 +31,7 @@
 namespace {
 
 constexpr engine::Size kWindow{1024, 768};
+constexpr engine::Micros kFrame = 16'667;
 
 struct Placed {
   const char* picture;
@@ -44,10 +50,13 @@ const char* const kObjects[] = {"Real_Obj_7_1.png",  "Real_Obj_7_2.png",  "Real_
 const std::vector<Placed>& busySprites() {
   static const std::vector<Placed> sprites = [] {
     std::vector<Placed> list = {
-        {"Case_1_Bg.png", 512, 384, 1},  {"Case_1_Decorate_Object.png", 512, 384, 1},
-        {"Top_Panal.png", 512, 730, 1},  {"Bottom-Panel.png", 512, 56, 1},
-        {"Box.png", 512, 50, 1},         {"Hint-Button.png", 961, 64, 1},
-        {"Pause_Button.png", 60, 63, 1}, {"Sound_On.png", 960, 730, 1},
+        {"Case_1_Decorate_Object.png", 512, 384, 1},
+        {"Top_Panal.png", 512, 730, 1},
+        {"Bottom-Panel.png", 512, 56, 1},
+        {"Box.png", 512, 50, 1},
+        {"Hint-Button.png", 961, 64, 1},
+        {"Pause_Button.png", 60, 63, 1},
+        {"Sound_On.png", 960, 730, 1},
     };
     for (int i = 0; i < kIcons; ++i) list.push_back({"Belt_img_icon.png", 300.0f + 100 * i, 50, 1});
     // Spread over the play band by two strides that share no factor with its size, at four scales.
@@ -79,7 +88,7 @@ struct World {
   engine::TempFolder folder{"detective-draw-bench"};  // for the settings file the context wants
   std::unique_ptr<engine::sdl::SdlRuntime> runtime;
   std::unique_ptr<engine::Context> context;
-  engine::Label* clock = nullptr;
+  engine::Label* clock = nullptr;  // the running scene's
 };
 
 // One way of drawing it: a window with its renderer.
@@ -87,6 +96,30 @@ struct Screen {
   std::unique_ptr<engine::sdl::Display> display;
   std::unique_ptr<engine::sdl::SdlCanvas> canvas;
 };
+
+// The busy search on `background`; `clock` gets its first label.
+std::unique_ptr<engine::Scene> busyScene(const char* background, engine::Label** clock) {
+  auto scene = engine::Scene::create("DrawBench");
+  auto layer = std::make_unique<engine::Layer>();
+  layer->init();
+  auto addSprite = [&layer](const Placed& p) {
+    auto sprite = engine::Sprite::create(p.picture);
+    sprite->setPosition(p.x, p.y);
+    sprite->setScale(p.scale);
+    layer->addChild(std::move(sprite));
+  };
+  addSprite({background, 512, 384, 1});
+  for (const Placed& p : busySprites()) addSprite(p);
+  *clock = nullptr;
+  for (const PlacedLabel& l : kLabels) {
+    auto label = engine::Label::create(l.text, l.font, l.size);
+    label->setPosition(l.x, l.y);
+    engine::Label* added = layer->addChild(std::move(label), 10);
+    if (!*clock) *clock = added;
+  }
+  scene->addChild(std::move(layer));
+  return scene;
+}
 
 std::unique_ptr<World> makeWorld(std::string* error) {
   auto world = std::make_unique<World>();
@@ -97,26 +130,9 @@ std::unique_ptr<World> makeWorld(std::string* error) {
   config.assetRoot = DETECTIVE_ASSET_OUTPUT_DIR;
   config.storeFile = world->folder.path() / "settings.json";
   world->context = std::make_unique<engine::Context>(std::move(config));
-  engine::Context& engine = *world->context;
-
-  auto scene = engine::Scene::create("DrawBench");
-  auto layer = std::make_unique<engine::Layer>();
-  layer->init();
-  for (const Placed& p : busySprites()) {
-    auto sprite = engine::Sprite::create(p.picture);
-    sprite->setPosition(p.x, p.y);
-    sprite->setScale(p.scale);
-    layer->addChild(std::move(sprite));
-  }
-  for (const PlacedLabel& l : kLabels) {
-    auto label = engine::Label::create(l.text, l.font, l.size);
-    label->setPosition(l.x, l.y);
-    engine::Label* added = layer->addChild(std::move(label), 10);
-    if (!world->clock) world->clock = added;
-  }
-  scene->addChild(std::move(layer));
-  engine.director().runWithScene(std::move(scene));
-  engine.director().step(16'667);
+  engine::Director& director = world->context->director();
+  director.runWithScene(busyScene("Case_1_Bg.png", &world->clock));
+  director.step(kFrame);
   return world;
 }
 
@@ -151,6 +167,7 @@ void drawFrame(World& world, Screen& screen) {
   screen.display->beginFrame(world.context->director().winSize(), &error);
   world.context->director().draw(*screen.canvas);
   screen.display->compose();
+  screen.display->waitUntilDrawn();
   screen.display->present();
 }
 
@@ -159,7 +176,7 @@ void drawBusySearchFrame(benchmark::State& state, World& world, Screen& screen) 
   drawFrame(world, screen);  // the first frame decodes the pictures and renders the texts
   for (auto _ : state) drawFrame(world, screen);
   state.SetLabel(std::string("renderer=") + screen.display->rendererName());
-  state.counters["sprites"] = static_cast<double>(busySprites().size());
+  state.counters["sprites"] = static_cast<double>(busySprites().size() + 1);  // and the background
   state.counters["labels"] = static_cast<double>(std::size(kLabels));
   // Proof that the frame really holds what it claims: pictures decoded, texts rendered.
   state.counters["decoded"] = screen.canvas->pictures().decodeCount();
@@ -177,19 +194,38 @@ void drawBusySearchFrameWithChangingClock(benchmark::State& state, World& world,
   state.SetLabel(std::string("renderer=") + screen.display->rendererName());
 }
 
+// Halfway through a cross-fade from the running search to another as busy: both scenes drawn each
+// frame. The fade runs to its end afterwards, so the scene that stays is a plain busy search again.
+void drawFadingSearchFrame(benchmark::State& state, World& world, Screen& screen) {
+  constexpr float kFadeSeconds = 2;
+  engine::Director& director = world.context->director();
+  engine::Label* incomingClock = nullptr;
+  director.replaceSceneWithFade(busyScene("Case_2_Bg.png", &incomingClock), kFadeSeconds);
+  director.step(kFrame);  // the incoming scene enters; the fade starts
+  director.step(engine::toMicros(kFadeSeconds / 2) - kFrame);
+  drawFrame(world, screen);  // the incoming scene's pictures are decoded, its texts rendered
+  for (auto _ : state) drawFrame(world, screen);
+  state.SetLabel(std::string("renderer=") + screen.display->rendererName());
+  director.step(engine::toMicros(kFadeSeconds));
+  world.clock = incomingClock;
+}
+
 void registerFor(const std::string& pathName, World& world, Screen& screen) {
-  // Wall time: an accelerated renderer may do its part on other threads.
-  benchmark::RegisterBenchmark(
-      ("DrawBusySearchFrame/" + pathName).c_str(),
-      [&world, &screen](benchmark::State& state) { drawBusySearchFrame(state, world, screen); })
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark(("DrawBusySearchFrameWithChangingClock/" + pathName).c_str(),
-                               [&world, &screen](benchmark::State& state) {
-                                 drawBusySearchFrameWithChangingClock(state, world, screen);
-                               })
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+  using Measure = void (*)(benchmark::State&, World&, Screen&);
+  const std::pair<const char*, Measure> measures[] = {
+      {"DrawBusySearchFrame/", drawBusySearchFrame},
+      {"DrawBusySearchFrameWithChangingClock/", drawBusySearchFrameWithChangingClock},
+      {"DrawFadingSearchFrame/", drawFadingSearchFrame},
+  };
+  for (const auto& [name, measure] : measures) {
+    // Wall time: an accelerated renderer may do its part on other threads.
+    benchmark::RegisterBenchmark((name + pathName).c_str(),
+                                 [&world, &screen, measure = measure](benchmark::State& state) {
+                                   measure(state, world, screen);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
 }
 
 }  // namespace

@@ -20,9 +20,13 @@ void drawTree(const Node& node, Canvas& canvas, float inherited) {
 
 void Director::draw(Canvas& canvas) const {
   canvas.beginFrame(windowSize_);
-  const float progress = impl_->fadeProgress();
-  if (impl_->outgoing) drawTree(*impl_->outgoing, canvas, 1 - progress);
-  if (impl_->running) drawTree(*impl_->running, canvas, progress);
+  const bool fading = impl_->outgoing != nullptr;
+  if (fading) {
+    drawTree(*impl_->outgoing, canvas, 1);
+    canvas.beginLayer(impl_->fadeProgress());
+  }
+  if (impl_->running) drawTree(*impl_->running, canvas, 1);
+  if (fading) canvas.endLayer();
   canvas.endFrame();
 }
 

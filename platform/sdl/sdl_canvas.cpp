@@ -30,15 +30,26 @@ int pixelSizeFor(const Label& label, float drawnHeight) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Lookups lookups)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Lookups lookups, std::optional<Layers> layers)
     : renderer_(renderer),
+      log_(lookups.log),
       pictures_(renderer, std::move(lookups.picture), lookups.log),
-      texts_(renderer, std::move(lookups.font), lookups.log) {}
+      texts_(renderer, std::move(lookups.font), lookups.log),
+      layers_(layers.value_or(SDL_RenderTargetSupported(renderer) ? Layers::Blended
+                                                                  : Layers::HardCut)) {
+  if (layers_ == Layers::HardCut && log_)
+    log_("the renderer has no render targets, so fades cut at their midpoint");
+}
 
-void SdlCanvas::beginFrame(Size window) {
-  frameHeight_ = window.height;
+void SdlCanvas::clearToBlack() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::beginFrame(Size window) {
+  frameSize_ = window;
+  frameHeight_ = window.height;
+  clearToBlack();
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const Rect& dest) {
@@ -49,21 +60,24 @@ void SdlCanvas::copy(SDL_Texture* texture, const Rect& dest) {
 }
 
 void SdlCanvas::drawPicture(const std::string& pictureName, const Rect& dest, float opacity) {
-  if (opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
+  if (layer_.leftOut || opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
   const PictureCache::Picture* picture = pictures_.find(pictureName);
   SDL_Texture* texture = picture ? picture->texture : pictures_.placeholder();
   if (!texture) return;
   // Opaque pictures at full opacity skip blending: most of a frame is full-screen backgrounds.
   const bool blend = !picture || !picture->opaque || opacity < 1;
+  settleLayerClear(!blend && dest.minX() <= 0 && dest.minY() <= 0 &&
+                   dest.maxX() >= frameSize_.width && dest.maxY() >= frameSize_.height);
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(texture, toByte(opacity));
   copy(texture, dest);
 }
 
 void SdlCanvas::drawText(const Label& label, const Rect& dest, float opacity) {
-  if (opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
+  if (layer_.leftOut || opacity <= 0 || dest.size.width == 0 || dest.size.height == 0) return;
   const TextCache::Text* text = texts_.render(label, pixelSizeFor(label, dest.size.height));
   if (!text) return;
+  settleLayerClear(false);
   // The rendered text is placed so that the label's anchor point sits where the director put it;
   // its width follows any extra horizontal stretch of the label.
   const Size content = label.contentSize();
@@ -83,16 +97,82 @@ void SdlCanvas::drawText(const Label& label, const Rect& dest, float opacity) {
 }
 
 void SdlCanvas::drawDot(Point centre, float diameter, Color4 colour) {
-  if (diameter <= 0 || colour.a <= 0) return;
+  if (layer_.leftOut || diameter <= 0 || colour.a <= 0) return;
   SDL_Texture* texture = dot();
   if (!texture) return;
+  settleLayerClear(false);
   SDL_SetTextureColorMod(texture, toByte(colour.r), toByte(colour.g), toByte(colour.b));
   SDL_SetTextureAlphaMod(texture, toByte(colour.a));
   const float radius = diameter / 2;
   copy(texture, {{centre.x - radius, centre.y - radius}, {diameter, diameter}});
 }
 
+void SdlCanvas::beginLayer(float opacity) {
+  layer_ = Layer{.open = true, .opacity = opacity, .below = SDL_GetRenderTarget(renderer_)};
+  if (layers_ == Layers::Blended) {
+    SDL_Texture* texture = layerTexture();
+    if (texture && SDL_SetRenderTarget(renderer_, texture) == 0) {
+      layer_.blended = true;
+      layer_.clearPending = true;
+      return;
+    }
+    cutFadesFromNowOn(texture ? "cannot draw into the fade's layer"
+                              : "cannot make the fade's layer");
+  }
+  // A hard cut at the fade's midpoint: before it the layer is left out; from it the layer's
+  // drawing covers the frame.
+  layer_.leftOut = opacity < 0.5f;
+  if (!layer_.leftOut) clearToBlack();
+}
+
+void SdlCanvas::endLayer() {
+  if (!layer_.open) return;
+  settleLayerClear(false);
+  const Layer closed = layer_;
+  layer_ = {};
+  if (!closed.blended) return;
+  SDL_SetRenderTarget(renderer_, closed.below);
+  SDL_SetTextureAlphaMod(layerTexture_.get(), toByte(closed.opacity));
+  SDL_RenderCopy(renderer_, layerTexture_.get(), nullptr, nullptr);
+}
+
+void SdlCanvas::settleLayerClear(bool coveredWhole) {
+  if (!layer_.clearPending) return;
+  layer_.clearPending = false;
+  if (!coveredWhole) clearToBlack();
+}
+
+void SdlCanvas::cutFadesFromNowOn(const char* why) {
+  layers_ = Layers::HardCut;
+  layerTexture_.reset();
+  if (log_) log_(std::string(why) + ", so fades cut at their midpoint: " + SDL_GetError());
+}
+
+SDL_Texture* SdlCanvas::layerTexture() {
+  // The window's own size: the renderer's output size would be the current target's.
+  int windowW = 0, windowH = 0;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+    SDL_GetWindowSizeInPixels(window, &windowW, &windowH);
+  const SDL_Point frame{static_cast<int>(std::lround(frameSize_.width)),
+                        static_cast<int>(std::lround(frameSize_.height))};
+  const SDL_Point window{windowW, windowH};
+  const auto same = [](SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; };
+  if (layerTexture_ && same(frame, layerFrame_) && same(window, layerWindow_))
+    return layerTexture_.get();
+  // No alpha channel: the layer is opaque (it starts black), and an opaque texture mixed at one
+  // opacity takes the software renderer's fast blend.
+  layerTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                        frame.x, frame.y));
+  if (!layerTexture_) return nullptr;
+  ++layerTexturesMade_;
+  layerFrame_ = frame;
+  layerWindow_ = window;
+  SDL_SetTextureBlendMode(layerTexture_.get(), SDL_BLENDMODE_BLEND);
+  return layerTexture_.get();
+}
+
 void SdlCanvas::endFrame() {
+  endLayer();
   texts_.endFrame();
 }
 

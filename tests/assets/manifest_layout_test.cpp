@@ -86,10 +86,6 @@ constexpr SizeRule kSizeRules[] = {
      [](Size s) { return s.height / 2 < 198; }},
     {"Type_1.png", "waiting at y 820 is wholly above the window",
      [](Size s) { return 820 - s.height / 2 > 768; }},
-    {"Hint-Button.png", "at y 64 ends below the play band (y 90)",
-     [](Size s) { return 64 + s.height / 2 < 90; }},
-    {"Pause_Button.png", "at y 63 ends below the play band (y 90)",
-     [](Size s) { return 63 + s.height / 2 < 90; }},
     {"Top_Panal.png", "at y 625 starts at or above the play band's top (y 590)",
      [](Size s) { return 625 - s.height / 2 <= 590; }},
     {"Real_Obj_3_5.png", "centred at y 600 reaches down into the play band",
@@ -103,6 +99,30 @@ TEST(ManifestLayout, ConstrainedPicturesKeepTheirRules) {
     const Size size = sizeOf(rule.picture);
     EXPECT_TRUE(rule.holds(size)) << rule.picture << " (" << size.width << " x " << size.height
                                   << ") breaks: " << rule.rule;
+  }
+}
+
+// The bottom bar's pictures at every design y the screens give them. Each must end below the play
+// band (y 90), or what lies at the band's foot (the line-up's clues at y 130, say) hides under it.
+struct BottomBarStand {
+  const char* picture;
+  std::vector<float> ys;
+};
+
+const BottomBarStand kBottomBarStands[] = {
+    // Cases 11 and 12, the third scenes, the two briefings, every other search.
+    {"Bottom-Panel.png", {60, 62, 63, 64}},
+    {"Box.png", {57}},
+    {"Hint-Button.png", {64}},
+    {"Pause_Button.png", {63}},
+};
+
+TEST(ManifestLayout, BottomBarPicturesEndBelowThePlayBandWhereverTheyStand) {
+  for (const BottomBarStand& stand : kBottomBarStands) {
+    const double top = sizeOf(stand.picture).height / 2;
+    for (const float y : stand.ys)
+      EXPECT_LT(y + top, 90) << stand.picture << " at y " << y << " reaches y " << y + top
+                             << ", into the play band";
   }
 }
 
@@ -128,12 +148,16 @@ TEST(ManifestLayout, SearchObjectsAreComfortablyTappable) {
 }
 
 TEST(ManifestLayout, PanelIconsFitTheirSlots) {
-  // Slots in the object box sit about 130 units apart at y 54.
+  // Slots in the object box sit about 130 units apart, from x 250 to 771; the icon tables put
+  // them between y 49 and 62.
   const std::regex panelIcon(R"((Panel_Object_\d+(_\d+)?|Panel_Obj_2_\d+|Crew_Object_\d+)\.png)");
+  const Placed box{"Box.png", 512, 57};
   for (const auto& entry : committedManifest()) {
     if (!std::regex_match(entry.name, panelIcon)) continue;
     EXPECT_LT(entry.width, 128) << entry.name;
-    EXPECT_LE(54 + entry.height / 2.0, 90) << entry.name;
+    for (const Placed& slot : {Placed{entry.name, 250, 49}, Placed{entry.name, 771, 62}})
+      EXPECT_TRUE(assets_test::contains(box, slot))
+          << entry.name << " at (" << slot.x << ", " << slot.y << ") sticks out of Box.png";
   }
 }
 

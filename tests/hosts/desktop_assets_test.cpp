@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "desktop_pack_copy.h"
 #include "desktop_process.h"
 #include "desktop_screenshot.h"
 #include "platform/files/whole_file.h"
@@ -19,27 +20,6 @@ namespace desktop_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A copy of the built pack (links, so it is cheap) without some files and with others replaced.
-class PackCopy {
- public:
-  PackCopy(const fs::path& into, const std::set<std::string>& omit,
-           const std::map<std::string, std::string>& replace)
-      : root_(into / "pack") {
-    fs::create_directories(root_);
-    for (const auto& entry : fs::directory_iterator(DETECTIVE_ASSET_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (omit.contains(name) || replace.contains(name)) continue;
-      fs::create_symlink(entry.path(), root_ / name);
-    }
-    for (const auto& [name, bytes] : replace)
-      std::ofstream(root_ / name, std::ios::binary) << bytes;
-  }
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
-};
 
 std::string headOf(const std::string& picture, std::size_t bytes) {
   return engine::readFileStart(fs::path(DETECTIVE_ASSET_DIR) / picture, bytes).value_or("");

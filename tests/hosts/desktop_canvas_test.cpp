@@ -15,6 +15,7 @@
 #include "platform/engine/particles.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/time.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/frame_clock.h"
 #include "platform/sdl/context_lookups.h"
@@ -75,6 +76,15 @@ class DesktopCanvasTest : public ::testing::Test {
     auto loaded = desktop_test::Screenshot::load(file, &error);
     EXPECT_TRUE(loaded) << error;
     return std::move(*loaded);
+  }
+  // A one-second cross-fade from the running scene to one that shows `picture` full screen, run
+  // until `share` of it has passed.
+  void fadeTo(const std::string& picture, float share) {
+    auto next = Scene::create("Next");
+    next->addChild(Sprite::create(picture))->setPosition(512, 384);
+    context_->director().replaceSceneWithFade(std::move(next), 1);
+    frame();  // the fade starts
+    context_->director().step(toMicros(share) - clock_.next());
   }
   Sprite* add(const std::string& picture, Point at, int z = 0) {
     auto sprite = Sprite::create(picture);
@@ -168,6 +178,79 @@ TEST_F(DesktopCanvasTest, HalfOpacityBlendsWithWhatIsBelow) {
   const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
   const desktop_test::Rgb mixed{(bg.r + map.r) / 2, (bg.g + map.g) / 2, (bg.b + map.b) / 2};
   EXPECT_GE(shot().share({{100, 100}, {100, 100}}, mixed, 3), 0.9);
+}
+
+TEST_F(DesktopCanvasTest, AFadesLayerIsMadeOnceForItsSizesAndAgainForAResizedWindow) {
+  add("Main_Bg.png", {512, 384});
+  fadeTo("Map.png", 0.25f);
+  for (int i = 0; i < 3; ++i) {
+    draw();
+    frame();
+  }
+  EXPECT_EQ(canvas_->layerTexturesMade(), 1);
+  SDL_SetWindowSize(display_->window(), 800, 300);
+  SDL_PumpEvents();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(display_->renderer(), &w, &h);
+  ASSERT_EQ(w, 800) << "the window was not resized";
+  draw();
+  draw();
+  EXPECT_EQ(canvas_->layerTexturesMade(), 2);
+  // Still a mix of both scenes, now scaled into the resized window.
+  const desktop_test::AssetPack pack;
+  const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
+  const auto mixOf = [](int from, int to) { return (from * 3 + to) / 4; };
+  const desktop_test::Rgb mixed{mixOf(bg.r, map.r), mixOf(bg.g, map.g), mixOf(bg.b, map.b)};
+  EXPECT_GE(shot().share({{210, 10}, {60, 60}}, mixed, 4), 0.9);
+}
+
+TEST_F(DesktopCanvasTest, HalfwayAFadeMixesEachSceneAsDrawnAloneOnBlack) {
+  const desktop_test::AssetPack pack;
+  const desktop_test::Rgb bg = pack.fillOf("Main_Bg.png"), map = pack.fillOf("Map.png");
+  const auto half = [](desktop_test::Rgb c) {
+    return desktop_test::Rgb{(c.r + 1) / 2, (c.g + 1) / 2, (c.b + 1) / 2};
+  };
+  const Rect corner{{100, 100}, {100, 100}};  // away from the pictures' labels
+  struct Case {
+    const char* incoming;
+    desktop_test::Rgb halfway;
+  };
+  // The map covers the frame; Play leaves the corner to the black an incoming scene starts on.
+  const Case cases[] = {
+      {"Map.png", {(bg.r + map.r + 1) / 2, (bg.g + map.g + 1) / 2, (bg.b + map.b + 1) / 2}},
+      {"Play.png", half(bg)},
+  };
+  for (const Case& c : cases) {
+    add("Main_Bg.png", {512, 384});
+    fadeTo(c.incoming, 0.5f);
+    draw();
+    EXPECT_GE(shot().share(corner, c.halfway, 2), 0.95) << "fading to " << c.incoming;
+    context_->director().step(toMicros(1));  // the fade ends
+    auto scene = Scene::create("Canvas");
+    layer_ = scene->addChild(std::make_unique<Layer>());
+    context_->director().replaceScene(std::move(scene));
+    frame();
+  }
+}
+
+TEST_F(DesktopCanvasTest, WithoutRenderTargetsAFadeCutsAtItsMidpoint) {
+  std::vector<std::string> said;
+  canvas_ = std::make_unique<SdlCanvas>(
+      display_->renderer(),
+      canvasLookups(*context_, [&said](const std::string& line) { said.push_back(line); }),
+      SdlCanvas::Layers::HardCut);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "the renderer has no render targets, so fades cut at their midpoint"}));
+  add("Main_Bg.png", {512, 384});
+  const desktop_test::AssetPack pack;
+  const Rect corner{{100, 100}, {100, 100}};
+  fadeTo("Map.png", 0.4f);
+  draw();
+  EXPECT_GE(shot().share(corner, pack.fillOf("Main_Bg.png"), 0), 0.95) << "before the midpoint";
+  context_->director().step(toMicros(0.2));
+  draw();
+  EXPECT_GE(shot().share(corner, pack.fillOf("Map.png"), 0), 0.95) << "after the midpoint";
+  EXPECT_EQ(canvas_->layerTexturesMade(), 0);
 }
 
 TEST_F(DesktopCanvasTest, AResizedWindowShowsTheWholeFrameScaledWithBars) {

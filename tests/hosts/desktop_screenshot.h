@@ -41,6 +41,10 @@ class Screenshot {
   // Share (0..1) of the pixels in a view-coordinate box (origin top left) within `tolerance` of
   // `colour` on every channel.
   double share(const engine::Rect& viewBox, Rgb colour, int tolerance = 8) const;
+  Rgb at(int x, int y) const {
+    const assets::Rgba p = image_.at(x, y);
+    return {p.r, p.g, p.b};
+  }
 
  private:
   explicit Screenshot(assets::RgbaImage image) : image_(std::move(image)) {}

@@ -99,7 +99,7 @@ TEST_F(Drawing, AMenuItemDrawsOnlyItsCurrentPicture) {
   EXPECT_EQ(item->children().size(), 2u) << "the old picture was replaced, not kept";
 }
 
-TEST_F(Drawing, ACrossFadeDrawsTheOutgoingSceneFirstThenTheIncoming) {
+TEST_F(Drawing, ACrossFadeDrawsBothScenesWholeAndLaysTheIncomingOverAtTheFadesShare) {
   engine::Scene* first = runNewScene("A");
   addSprite(*first, "old");
   auto next = engine::Scene::create("B");
@@ -109,13 +109,14 @@ TEST_F(Drawing, ACrossFadeDrawsTheOutgoingSceneFirstThenTheIncoming) {
   frame();
   advance(0.5 - 1.0 / 60);  // exactly half of the fade has run
   draw();
-  ASSERT_EQ(canvas.names(), (Names{"old", "new", "new opaque"}));
-  EXPECT_NEAR(canvas.calls[0].opacity, 0.5f, 1e-3);
-  EXPECT_NEAR(canvas.calls[1].opacity, 0.0f, 1e-6);
-  EXPECT_NEAR(canvas.calls[2].opacity, 0.5f, 1e-3);
+  ASSERT_EQ(canvas.names(), (Names{"old", "layer", "new", "new opaque", "end layer"}));
+  EXPECT_FLOAT_EQ(canvas.calls[0].opacity, 1.0f) << "the outgoing scene is faded node by node";
+  EXPECT_NEAR(canvas.calls[1].opacity, 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(canvas.calls[2].opacity, 0.0f);
+  EXPECT_FLOAT_EQ(canvas.calls[3].opacity, 1.0f) << "the incoming scene is faded node by node";
   advance(0.6);
   draw();
-  EXPECT_EQ(canvas.names(), (Names{"new", "new opaque"}));
+  EXPECT_EQ(canvas.names(), (Names{"new", "new opaque"})) << "a layer without a fade";
   EXPECT_FLOAT_EQ(canvas.calls[1].opacity, 1.0f);
 }
 

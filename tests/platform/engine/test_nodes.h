@@ -72,7 +72,7 @@ class TouchLayer : public engine::Layer {
 class RecordingCanvas : public engine::Canvas {
  public:
   struct Call {
-    std::string what;  // picture name, label text or "dot"
+    std::string what;  // picture name, label text, "dot", "layer" or "end layer"
     engine::Rect rect;
     float opacity = 0;
     engine::Point centre;
@@ -88,6 +88,8 @@ class RecordingCanvas : public engine::Canvas {
   void drawDot(engine::Point centre, float diameter, engine::Color4 colour) override {
     calls.push_back({"dot", {}, colour.a, centre, diameter});
   }
+  void beginLayer(float opacity) override { calls.push_back({"layer", {}, opacity, {}, 0}); }
+  void endLayer() override { calls.push_back({"end layer", {}, 0, {}, 0}); }
   void endFrame() override {}
 
   std::vector<std::string> names() const {
