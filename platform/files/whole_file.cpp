@@ -13,14 +13,13 @@ void tell(std::string* reason, std::string text) {
   if (reason) *reason = std::move(text);
 }
 
-// "1 MiB" for a whole number of MiB, else the bytes.
+}  // namespace
+
 std::string sizeText(std::uintmax_t bytes) {
   constexpr std::uintmax_t kMiB = 1 << 20;
   if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
   return std::to_string(bytes) + " bytes";
 }
-
-}  // namespace
 
 std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
                                              std::string* reason) {

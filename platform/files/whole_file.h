@@ -27,6 +27,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file,
 std::optional<std::string> readFileStart(const std::filesystem::path& file, std::size_t bytes,
                                          std::string* reason = nullptr);
 
+// A size as a message gives it: "1 MiB" for a whole number of MiB, else "1048577 bytes".
+std::string sizeText(std::uintmax_t bytes);
+
 // What a read with a limit gave: the text, or none with the reason.
 struct LimitedRead {
   std::optional<std::string> text;

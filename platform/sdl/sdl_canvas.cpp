@@ -93,6 +93,7 @@ void SdlCanvas::drawDot(Point centre, float diameter, Color4 colour) {
 }
 
 void SdlCanvas::endFrame() {
+  pictures_.endFrame();
   texts_.endFrame();
 }
 
