@@ -38,7 +38,9 @@ void Case_Scene::showHint() {
     // Entries 2 to 6 log their own number, entries 7 to 10 all log 7, the first logs nothing.
     const int number = static_cast<int>(index) + 1;
     if (number >= 2) engine::log("hint %d display", std::min(number, kLastLoggedHintNumber));
+    // A particle file too large to read leaves the hint without its sparkle; the count is spent.
     auto particle = engine::ParticleSystem::create(kit::kHintParticleFile);
+    if (!particle) return;
     if (entry.object) particle->setPosition(entry.object->position());
     hintParticles_.push_back(addChild(std::move(particle), kit::kHintParticleZ));
     return;

@@ -75,11 +75,11 @@ std::optional<std::filesystem::path> AssetCatalog::soundFile(const std::string& 
   return path;
 }
 
-std::optional<std::string> AssetCatalog::readText(const std::string& name) const {
+LimitedRead AssetCatalog::readText(const std::string& name, std::uintmax_t mostBytes) const {
   const auto path = resolve(name);
-  std::optional<std::string> text = path ? readWholeFile(*path) : std::nullopt;
-  if (!text) reportOnce(name, "asset: missing file \"" + name + "\"");
-  return text;
+  LimitedRead read = path ? readFileUpTo(*path, mostBytes) : LimitedRead{};
+  if (!read.text && !read.tooLarge) reportOnce(name, "asset: missing file \"" + name + "\"");
+  return read;
 }
 
 }  // namespace engine

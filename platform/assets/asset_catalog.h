@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "platform/assets/picture_limits.h"
+#include "platform/files/whole_file.h"
 #include "platform/geometry/geometry.h"
 
 namespace engine {
@@ -35,7 +37,9 @@ class AssetCatalog {
   // fonts/<family>.ttf, or fonts/fallback.ttf when the family is missing (logged once per family).
   std::optional<std::filesystem::path> fontFile(const std::string& family) const;
   std::optional<std::filesystem::path> soundFile(const std::string& name) const;
-  std::optional<std::string> readText(const std::string& name) const;
+  // The file's text if it holds at most `mostBytes`. A missing or unreadable file logs one line per
+  // name; one refused for its size is left for the caller to report (it knows what goes without).
+  LimitedRead readText(const std::string& name, std::uintmax_t mostBytes) const;
 
  private:
   void reportOnce(const std::string& name, const std::string& message) const;

@@ -23,6 +23,7 @@ Context::Context(ContextConfig config)
   setCurrentLogger(&logger_);
   assets_ = std::make_unique<AssetCatalog>(std::move(config.assetRoot), logger_);
   textures_ = std::make_unique<TextureCache>(*assets_);
+  particles_ = std::make_unique<ParticleLibrary>(*assets_, logger_);
   audio_ = config.audioDevice ? std::make_unique<AudioEngine>(std::move(config.audioDevice))
                               : std::make_unique<AudioEngine>();
   store_ = std::make_unique<SettingsStore>(std::move(config.storeFile), logger_,
@@ -43,6 +44,7 @@ Context::~Context() {
   director_.reset();
   store_.reset();
   audio_.reset();
+  particles_.reset();
   textures_.reset();
   assets_.reset();
   // Contexts may end in any order; the newest one still alive is current again.

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/engine/director.h"
 #include "platform/engine/host_services.h"
+#include "platform/engine/particle_library.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/geometry/geometry.h"
 #include "platform/log/log.h"
@@ -27,8 +28,9 @@ struct ContextConfig {
 };
 
 // Everything the engine and the game share for one run: director, audio, settings store, assets,
-// texture cache, log and host services. Exactly one is current at a time; a test makes a fresh one,
-// so no state leaks between tests. The game reaches it through engine::context().
+// texture cache, particle descriptions, log and host services. Exactly one is current at a time; a
+// test makes a fresh one, so no state leaks between tests. The game reaches it through
+// engine::context().
 class Context : private HostServices {
  public:
   explicit Context(ContextConfig config);
@@ -41,6 +43,7 @@ class Context : private HostServices {
   SettingsStore& store() { return *store_; }
   AssetCatalog& assets() { return *assets_; }
   TextureCache& textures() { return *textures_; }
+  ParticleLibrary& particles() { return *particles_; }
   Logger& logger() { return logger_; }
   HostServices& host() { return *this; }
 
@@ -57,6 +60,7 @@ class Context : private HostServices {
   std::function<void(const std::string&)> openURL_;
   std::unique_ptr<AssetCatalog> assets_;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<ParticleLibrary> particles_;
   std::unique_ptr<AudioEngine> audio_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Director> director_;  // last: its scenes are torn down before the services go

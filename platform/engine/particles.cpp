@@ -31,16 +31,9 @@ Color4 lerp(Color4 from, Color4 to, float t) {
 }  // namespace
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& descriptionFile) {
-  ParticleDescription description;
-  const std::optional<std::string> text = context().assets().readText(descriptionFile);
-  std::string error;
-  // A missing file is already reported by the catalog; only a broken one needs a line of its own.
-  // Either way the built-in look stays: a failed parse changes nothing.
-  if (text && !parseParticleDescription(*text, description, &error)) {
-    context().logger().printf("particles: \"%s\" is not readable (%s), using the built-in look",
-                              descriptionFile.c_str(), error.c_str());
-  }
-  auto system = std::make_unique<ParticleSystem>(std::move(description));
+  const ParticleDescription* description = context().particles().find(descriptionFile);
+  if (!description) return nullptr;
+  auto system = std::make_unique<ParticleSystem>(*description);
   system->sourceName_ = descriptionFile;
   return system;
 }

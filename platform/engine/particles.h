@@ -48,7 +48,9 @@ class ParticleSystem : public Node {
     Point velocity;
   };
 
-  // A missing or unreadable description logs one line and falls back to built-in defaults.
+  // Made from the context's ParticleLibrary: a missing or unreadable description logs one line and
+  // falls back to built-in defaults; a file too large to read gives none, and the caller goes on
+  // without particles.
   static std::unique_ptr<ParticleSystem> create(const std::string& descriptionFile);
   explicit ParticleSystem(ParticleDescription description);
   ~ParticleSystem() override;

@@ -15,6 +15,12 @@ void tell(std::string* reason, std::string text) {
 
 }  // namespace
 
+std::string sizeText(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMiB = 1 << 20;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 std::optional<std::ifstream> openRegularFile(const std::filesystem::path& file,
                                              std::string* reason) {
   // The system's own words for what is wrong (no such file, permission denied, a folder), so a
@@ -71,6 +77,25 @@ std::optional<std::string> readFileStart(const std::filesystem::path& file, std:
   }
   start.resize(static_cast<std::size_t>(in->gcount()));
   return start;
+}
+
+LimitedRead readFileUpTo(const std::filesystem::path& file, std::uintmax_t mostBytes) {
+  LimitedRead read;
+  const std::string tooLarge = "larger than " + sizeText(mostBytes);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > mostBytes) {
+    read.tooLarge = true;
+    read.reason = tooLarge + ": " + std::to_string(size) + " bytes";
+    return read;
+  }
+  read.text = readFileStart(file, static_cast<std::size_t>(mostBytes) + 1, &read.reason);
+  if (read.text && read.text->size() > mostBytes) {
+    read.text.reset();
+    read.tooLarge = true;
+    read.reason = tooLarge;
+  }
+  return read;
 }
 
 }  // namespace engine

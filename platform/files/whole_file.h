@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iosfwd>
@@ -26,6 +27,21 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file,
 // readWholeFile: enough to read a header without loading a large picture.
 std::optional<std::string> readFileStart(const std::filesystem::path& file, std::size_t bytes,
                                          std::string* reason = nullptr);
+
+// A size as a message gives it: "1 MiB" for a whole number of MiB, else "1048577 bytes".
+std::string sizeText(std::uintmax_t bytes);
+
+// What a read with a limit gave: the text, or none with the reason.
+struct LimitedRead {
+  std::optional<std::string> text;
+  bool tooLarge = false;  // refused for its size ("larger than 1 MiB"); else the reason says why
+  std::string reason;
+};
+
+// The whole file if it holds at most `mostBytes`. A larger file is refused by its size before it is
+// read, and no more than one byte beyond the limit is ever read, so a file that grows meanwhile or
+// reports no size is refused too: a large file never takes more memory than the limit.
+LimitedRead readFileUpTo(const std::filesystem::path& file, std::uintmax_t mostBytes);
 
 // What is left on the stream, or none with the reason when reading fails (standard input).
 std::optional<std::string> readWholeStream(std::istream& in, std::string* reason = nullptr);

@@ -6,9 +6,12 @@
 #include <cstdint>
 
 #include "platform/assets/asset_catalog.h"
+#include "platform/files/whole_file.h"
 
 namespace engine::sdl {
 namespace {
+
+constexpr std::size_t kArgbBytes = 4;
 
 // For a surface in ARGB8888: alpha in the top byte of each four-byte pixel.
 bool everyPixelOpaque(const SDL_Surface& surface) {
@@ -25,45 +28,108 @@ bool everyPixelOpaque(const SDL_Surface& surface) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, FileLookup lookup, LogLine log)
-    : renderer_(renderer), lookup_(std::move(lookup)), log_(std::move(log)) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, FileLookup lookup, LogLine log,
+                           std::size_t budgetBytes)
+    : renderer_(renderer), lookup_(std::move(lookup)), log_(std::move(log)), budget_(budgetBytes) {}
 
 const PictureCache::Picture* PictureCache::find(const std::string& name) {
   auto it = entries_.find(name);
-  if (it == entries_.end()) it = entries_.emplace(name, decode(name)).first;
-  return it->second.texture ? &it->second.picture : nullptr;
+  if (it == entries_.end()) it = entries_.emplace(name, examine(name)).first;
+  Entry& entry = it->second;
+  if (entry.unusable) return nullptr;
+  entry.lastDrawn = ++draws_;
+  if (!entry.texture) {
+    if (!makeRoom(entry.bytes)) {
+      if (!entry.reportedOverBudget && log_) {
+        log_("picture " + name + " is drawn as the placeholder: " + sizeText(entry.bytes) +
+             " decoded do not fit in the budget of " + sizeText(budget_) + " for pictures");
+      }
+      entry.reportedOverBudget = true;
+      return nullptr;
+    }
+    decode(name, entry);
+    if (!entry.texture) return nullptr;
+  }
+  return &entry.picture;
 }
 
-PictureCache::Entry PictureCache::decode(const std::string& name) {
+void PictureCache::endFrame() {
+  frameStart_ = draws_;
+}
+
+PictureCache::Entry PictureCache::examine(const std::string& name) {
   Entry entry;
+  entry.unusable = true;
   const auto path = lookup_ ? lookup_(name) : std::nullopt;
   if (!path) return entry;  // the asset catalog has already reported the missing file
   // The decoder sizes its buffer from the header before it reads a pixel, so a header that claims
   // a huge picture is refused here, from its first bytes.
-  if (const PictureHeader header = readPictureHeader(*path); !header.size) {
+  const PictureHeader header = readPictureHeader(*path);
+  if (!header.size) {
     if (log_) log_("picture " + name + " is not decoded: " + header.problem);
     return entry;
   }
-  ++decodes_;
-  SurfaceHandle loaded(IMG_Load(path->c_str()));
-  if (!loaded) {
-    if (log_) log_("picture " + name + " cannot be decoded: " + IMG_GetError());
-    return entry;
+  entry.unusable = false;
+  entry.file = *path;
+  entry.bytes = static_cast<std::size_t>(header.size->width) *
+                static_cast<std::size_t>(header.size->height) * kArgbBytes;
+  return entry;
+}
+
+bool PictureCache::makeRoom(std::size_t bytes) {
+  if (bytes > budget_) return false;
+  // What this frame drew is on screen now: only older pictures may go.
+  std::size_t releasable = 0;
+  for (const auto& [name, entry] : entries_) {
+    if (entry.texture && entry.lastDrawn <= frameStart_) releasable += entry.bytes;
   }
-  SurfaceHandle argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (decodedBytes_ - releasable > budget_ - bytes) return false;
+  while (decodedBytes_ > budget_ - bytes) {
+    Entry* oldest = nullptr;
+    for (auto& [name, entry] : entries_) {
+      if (entry.texture && entry.lastDrawn <= frameStart_ &&
+          (!oldest || entry.lastDrawn < oldest->lastDrawn))
+        oldest = &entry;
+    }
+    release(*oldest);
+  }
+  return true;
+}
+
+void PictureCache::release(Entry& entry) {
+  entry.texture.reset();
+  entry.picture = {};
+  decodedBytes_ -= entry.bytes;
+}
+
+void PictureCache::decode(const std::string& name, Entry& entry) {
+  // A file that cannot be decoded now will not be later: it stays the placeholder.
+  entry.unusable = true;
+  ++decodes_;
+  SurfaceHandle argb;
+  {
+    SurfaceHandle loaded(IMG_Load(entry.file.c_str()));
+    if (!loaded) {
+      if (log_) log_("picture " + name + " cannot be decoded: " + IMG_GetError());
+      return;
+    }
+    argb.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }  // the decoded file goes before the texture is made: a large picture is held twice, not three
+     // times
   if (!argb) {
     if (log_) log_("picture " + name + " cannot be converted: " + SDL_GetError());
-    return entry;
+    return;
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb.get()));
   if (!entry.texture) {
     if (log_) log_("picture " + name + " cannot be uploaded: " + SDL_GetError());
-    return entry;
+    return;
   }
+  entry.unusable = false;
   entry.picture.texture = entry.texture.get();
   entry.picture.opaque = everyPixelOpaque(*argb);
   SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
-  return entry;
+  decodedBytes_ += entry.bytes;
 }
 
 SDL_Texture* PictureCache::placeholder() {

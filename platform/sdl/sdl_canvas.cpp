@@ -173,6 +173,7 @@ SDL_Texture* SdlCanvas::layerTexture() {
 
 void SdlCanvas::endFrame() {
   endLayer();
+  pictures_.endFrame();
   texts_.endFrame();
 }
 

@@ -112,26 +112,13 @@ int createTemporaryFile(const std::filesystem::path& file, std::filesystem::path
   return -1;
 }
 
-std::string tooLarge() {
-  return "larger than " + std::to_string(kMostSettingsBytes >> 20) + " MiB";
-}
-
 }  // namespace
 
 std::optional<std::string> readSettingsFile(const std::filesystem::path& file,
                                             std::string* reason) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size > kMostSettingsBytes) {
-    *reason = tooLarge() + ": " + std::to_string(size) + " bytes";
-    return std::nullopt;
-  }
-  std::optional<std::string> text = readFileStart(file, kMostSettingsBytes + 1, reason);
-  if (text && text->size() > kMostSettingsBytes) {
-    *reason = tooLarge();
-    return std::nullopt;
-  }
-  return text;
+  LimitedRead read = readFileUpTo(file, kMostSettingsBytes);
+  if (!read.text) *reason = std::move(read.reason);
+  return std::move(read.text);
 }
 
 std::vector<std::filesystem::path> leftoverTemporaryFiles(const std::filesystem::path& file) {

@@ -166,12 +166,22 @@ TEST_F(AssetCatalogTest, SoundsAndTextFilesByName) {
   write(root_ / "hideen_obj_hint_partical.plist", "<plist/>");
   auto assets = catalog();
   EXPECT_EQ(assets.soundFile("wrong answer.mp3"), root_ / "wrong answer.mp3");
-  EXPECT_EQ(assets.readText("hideen_obj_hint_partical.plist"), "<plist/>");
+  EXPECT_EQ(assets.readText("hideen_obj_hint_partical.plist", 8).text, "<plist/>");
   EXPECT_TRUE(log_.empty());
   EXPECT_EQ(assets.soundFile("silence.mp3"), std::nullopt);
-  EXPECT_EQ(assets.readText("none.plist"), std::nullopt);
-  EXPECT_EQ(assets.readText("sub"), std::nullopt) << "a folder is no file";
+  EXPECT_EQ(assets.readText("none.plist", 8).text, std::nullopt);
+  EXPECT_EQ(assets.readText("sub", 8).text, std::nullopt) << "a folder is no file";
   EXPECT_EQ(log_.size(), 3u);
+}
+
+TEST_F(AssetCatalogTest, ATextFileOverItsLimitIsLeftForTheCallerToReport) {
+  write(root_ / "big.plist", "123456789");
+  auto assets = catalog();
+  const engine::LimitedRead read = assets.readText("big.plist", 8);
+  EXPECT_EQ(read.text, std::nullopt);
+  EXPECT_TRUE(read.tooLarge);
+  EXPECT_EQ(read.reason, "larger than 8 bytes: 9 bytes");
+  EXPECT_TRUE(log_.empty()) << "not a missing file";
 }
 
 TEST(BuiltAssetPack, SizesReadThroughTheCatalog) {

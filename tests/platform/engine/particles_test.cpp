@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine_fixture.h"
+#include "platform/engine/particle_library.h"
 #include "platform/engine/particles.h"
 #include "platform/files/whole_file.h"
 
@@ -290,6 +291,53 @@ TEST_F(Particles, AReadableDescriptionShapesTheSystem) {
   EXPECT_EQ(system->description().maxParticles, 25);
   EXPECT_EQ(system->description().textureName, "spark.png");
   EXPECT_TRUE(logLines().empty());
+}
+
+// The full description padded with spaces to the given size: still a readable description.
+std::string descriptionOfSize(std::size_t bytes) {
+  std::string text = kFullDescription;
+  text.resize(bytes, ' ');
+  return text;
+}
+
+TEST_F(Particles, ADescriptionFileOverTheLimitIsRefusedAndGivesNoSystem) {
+  constexpr std::size_t kLimit = engine::ParticleLibrary::kMostDescriptionBytes;
+  ASSERT_EQ(kLimit, 1u << 20) << "the README promises 1 MiB";
+  writeAsset("ample.plist", descriptionOfSize(kLimit));
+  writeAsset("large.plist", descriptionOfSize(kLimit + 1));
+  auto ample = ParticleSystem::create("ample.plist");
+  ASSERT_NE(ample, nullptr);
+  EXPECT_EQ(ample->description().maxParticles, 25);
+  EXPECT_TRUE(logLines().empty());
+  EXPECT_EQ(ParticleSystem::create("large.plist"), nullptr);
+  EXPECT_EQ(logLines(), std::vector<std::string>{
+                            "particles: \"large.plist\" is not read (larger than 1 MiB: 1048577 "
+                            "bytes), so no particles are drawn"});
+}
+
+TEST_F(Particles, EachDescriptionIsReadOncePerContextWithOneLogLine) {
+  writeAsset("spark.plist", kFullDescription);
+  writeAsset("broken.plist", "<plist><dict><key>speed</key><real>fast</real></dict></plist>");
+  writeAsset("large.plist", descriptionOfSize(engine::ParticleLibrary::kMostDescriptionBytes + 1));
+  const struct {
+    const char* file;
+    int maxParticles;  // what every system made from it emits; -1: no system
+  } cases[] = {
+      {"spark.plist", 25},
+      {"broken.plist", ParticleDescription{}.maxParticles},
+      {"nowhere.plist", ParticleDescription{}.maxParticles},
+      {"large.plist", -1},
+  };
+  for (const auto& c : cases) {
+    for (int hint = 0; hint < 3; ++hint) {
+      auto system = ParticleSystem::create(c.file);
+      EXPECT_EQ(system ? system->description().maxParticles : -1, c.maxParticles) << c.file;
+      // What the file says later is not read again in this run.
+      writeAsset(c.file, oneNumber("maxParticles", "3"));
+    }
+  }
+  EXPECT_EQ(ctx().particles().readCount(), 4);
+  EXPECT_EQ(logLines().size(), 3u) << "one line each for the broken, missing and large files";
 }
 
 }  // namespace

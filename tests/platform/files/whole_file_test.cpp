@@ -122,6 +122,49 @@ TEST_F(WholeFileTest, ReadsTheStartOfAFileUpToItsEnd) {
     EXPECT_EQ(engine::readFileStart(file, c.bytes), c.expected) << c.bytes << " bytes";
 }
 
+TEST_F(WholeFileTest, ReadsAFileUpToItsLimitAndRefusesALargerOneBySize) {
+  constexpr std::uintmax_t kMiB = 1 << 20;
+  const struct {
+    std::uintmax_t bytes;
+    std::uintmax_t limit;
+    const char* reason;  // empty: read whole
+  } cases[] = {
+      {0, 8, ""},
+      {8, 8, ""},
+      {9, 8, "larger than 8 bytes: 9 bytes"},
+      {kMiB, kMiB, ""},
+      {kMiB + 1, kMiB, "larger than 1 MiB: 1048577 bytes"},
+      {512 * kMiB, kMiB, "larger than 1 MiB: 536870912 bytes"},
+  };
+  for (const auto& c : cases) {
+    // Sparse: a large file costs no disk, and only a read would cost memory.
+    const fs::path file = write("sized", "");
+    fs::resize_file(file, c.bytes);
+    const engine::LimitedRead read = engine::readFileUpTo(file, c.limit);
+    EXPECT_EQ(read.reason, c.reason) << c.bytes << " bytes";
+    EXPECT_EQ(read.tooLarge, *c.reason != '\0') << c.bytes << " bytes";
+    EXPECT_EQ(read.text.has_value(), *c.reason == '\0') << c.bytes << " bytes";
+    if (read.text) {
+      EXPECT_EQ(read.text->size(), c.bytes);
+    }
+  }
+}
+
+TEST_F(WholeFileTest, ALimitedReadStopsPastTheLimitWhenTheSizeSaysNothing) {
+  // The kernel's status files report no size, yet hold hundreds of bytes.
+  const engine::LimitedRead read = engine::readFileUpTo("/proc/self/status", 8);
+  EXPECT_EQ(read.text, std::nullopt);
+  EXPECT_TRUE(read.tooLarge);
+  EXPECT_EQ(read.reason, "larger than 8 bytes");
+}
+
+TEST_F(WholeFileTest, ALimitedReadOfWhatIsNoFileIsNotTooLarge) {
+  const engine::LimitedRead read = engine::readFileUpTo(folder_.path() / "missing", 8);
+  EXPECT_EQ(read.text, std::nullopt);
+  EXPECT_FALSE(read.tooLarge);
+  EXPECT_EQ(read.reason, "No such file or directory");
+}
+
 TEST(WholeStreamTest, ReadsWhatIsLeftOnTheStream) {
   std::istringstream in("tap 1 2\nwait 1\n");
   std::string first;
