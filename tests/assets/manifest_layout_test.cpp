@@ -88,6 +88,10 @@ constexpr SizeRule kSizeRules[] = {
      [](Size s) { return 820 - s.height / 2 > 768; }},
     {"Top_Panal.png", "at y 625 starts at or above the play band's top (y 590)",
      [](Size s) { return 625 - s.height / 2 <= 590; }},
+    // The top bar lies above the band: a strip of it inside the band would look like HUD but be
+    // judged as a find or a miss.
+    {"Top_Panal.png", "at y 625 reaches no lower than the play band's top (y 590)",
+     [](Size s) { return 625 - s.height / 2 >= 590; }},
     {"Label_1.png", "flown to x -512 is wholly off the left edge",
      [](Size s) { return -512 + s.width / 2 <= 0; }},
     {"Label_2.png", "flown to x 1536 is wholly off the right edge",
