@@ -111,7 +111,8 @@ TEST(ManifestLayout, ConstrainedPicturesKeepTheirRules) {
 }
 
 // The bottom bar's pictures at every design y the screens give them. Each must end below the play
-// band (y 90), or what lies at the band's foot (the line-up's clues at y 130, say) hides under it.
+// band (y 90), or what lies at the band's foot (the line-up's clues at y 130, say) hides under it,
+// and a button's strip inside the band would also count as a tap in the band (the jigsaw's pick).
 struct BottomBarStand {
   const char* picture;
   std::vector<float> ys;
@@ -123,6 +124,8 @@ const BottomBarStand kBottomBarStands[] = {
     {"Box.png", {57}},
     {"Hint-Button.png", {64}},
     {"Pause_Button.png", {63}},
+    // The investigation screen's Next, then the third scenes' two.
+    {"Next_button.png", {64, 63}},
 };
 
 TEST(ManifestLayout, BottomBarPicturesEndBelowThePlayBandWhereverTheyStand) {
