@@ -352,6 +352,13 @@ TEST(ManifestLayout, PanelsHoldWhatIsShownOnThem) {
       {{"Box.png", 512, 57}, {"Panel_Object_1.png", 250, 54}},
       {{"Box.png", 512, 57}, {"Panel_Object_3.png", 771, 54}},
   };
+  // The arrested suspect stands in the centre behind the jail, the left one at y 326, the right
+  // one at y 309.
+  for (int i = 1; i <= 4; ++i) {
+    const std::string suspect = "Guilty_Men_" + std::to_string(i) + ".png";
+    for (const double y : {326.0, 309.0})
+      holders.push_back({{"Guilty_Jail.png", 491, 343}, {suspect, 512, y}});
+  }
   const Placed panel{"Pop-up_Panal.png", 512, 384};
   for (const EvidencePopup& popup : kEvidencePopups)
     for (const Placed& node : evidencePopupNodes(popup)) holders.push_back({panel, node});
