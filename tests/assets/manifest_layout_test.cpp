@@ -126,6 +126,9 @@ const BottomBarStand kBottomBarStands[] = {
     {"Pause_Button.png", {63}},
     // The investigation screen's Next, then the third scenes' two.
     {"Next_button.png", {64, 63}},
+    // The briefing's two buttons, in its bottom bar.
+    {"Case_Map.png", {62}},
+    {"Case_Play.png", {62}},
 };
 
 TEST(ManifestLayout, BottomBarPicturesEndBelowThePlayBandWhereverTheyStand) {
