@@ -79,25 +79,32 @@ inline Size sizeOf(const std::string& name) {
   return {static_cast<double>(entry->width), static_cast<double>(entry->height)};
 }
 
-// A picture at its design point (its centre, as the game anchors sprites).
+// A picture at its design point (its centre, as the game anchors sprites), at `scale` times its
+// design size.
 struct Placed {
   std::string name;
   double x = 0;
   double y = 0;
+  double scale = 1;
 };
+
+inline Size placedSize(const Placed& p) {
+  const Size s = sizeOf(p.name);
+  return {s.width * p.scale, s.height * p.scale};
+}
 
 // Boxes include their borders, so touching boxes count as overlapping.
 inline bool overlaps(const Placed& a, const Placed& b) {
-  const Size sa = sizeOf(a.name);
-  const Size sb = sizeOf(b.name);
+  const Size sa = placedSize(a);
+  const Size sb = placedSize(b);
   return std::abs(a.x - b.x) <= (sa.width + sb.width) / 2 &&
          std::abs(a.y - b.y) <= (sa.height + sb.height) / 2;
 }
 
 // True when `inner` lies wholly inside `outer`.
 inline bool contains(const Placed& outer, const Placed& inner) {
-  const Size so = sizeOf(outer.name);
-  const Size si = sizeOf(inner.name);
+  const Size so = placedSize(outer);
+  const Size si = placedSize(inner);
   return std::abs(inner.x - outer.x) + si.width / 2 <= so.width / 2 &&
          std::abs(inner.y - outer.y) + si.height / 2 <= so.height / 2;
 }

@@ -88,6 +88,14 @@ constexpr SizeRule kSizeRules[] = {
      [](Size s) { return 820 - s.height / 2 > 768; }},
     {"Top_Panal.png", "at y 625 starts at or above the play band's top (y 590)",
      [](Size s) { return 625 - s.height / 2 <= 590; }},
+    // The top bar lies above the band: a strip of it inside the band would look like HUD but be
+    // judged as a find or a miss.
+    {"Top_Panal.png", "at y 625 reaches no lower than the play band's top (y 590)",
+     [](Size s) { return 625 - s.height / 2 >= 590; }},
+    {"Label_1.png", "flown to x -512 is wholly off the left edge",
+     [](Size s) { return -512 + s.width / 2 <= 0; }},
+    {"Label_2.png", "flown to x 1536 is wholly off the right edge",
+     [](Size s) { return 1536 - s.width / 2 >= 1024; }},
     {"Real_Obj_3_5.png", "centred at y 600 reaches down into the play band",
      [](Size s) { return 600 - s.height / 2 < 590; }},
     {"Real_Obj_3_3.png", "centred at y 87 reaches up into the play band",
@@ -103,7 +111,8 @@ TEST(ManifestLayout, ConstrainedPicturesKeepTheirRules) {
 }
 
 // The bottom bar's pictures at every design y the screens give them. Each must end below the play
-// band (y 90), or what lies at the band's foot (the line-up's clues at y 130, say) hides under it.
+// band (y 90), or what lies at the band's foot (the line-up's clues at y 130, say) hides under it,
+// and a button's strip inside the band would also count as a tap in the band (the jigsaw's pick).
 struct BottomBarStand {
   const char* picture;
   std::vector<float> ys;
@@ -115,6 +124,11 @@ const BottomBarStand kBottomBarStands[] = {
     {"Box.png", {57}},
     {"Hint-Button.png", {64}},
     {"Pause_Button.png", {63}},
+    // The investigation screen's Next, then the third scenes' two.
+    {"Next_button.png", {64, 63}},
+    // The briefing's two buttons, in its bottom bar.
+    {"Case_Map.png", {62}},
+    {"Case_Play.png", {62}},
 };
 
 TEST(ManifestLayout, BottomBarPicturesEndBelowThePlayBandWhereverTheyStand) {
@@ -166,27 +180,55 @@ struct ScreenGroup {
   std::vector<Placed> nodes;  // pictures shown together that must not overlap
 };
 
-// Inert and active item of every evidence popup, first and second scenes.
-const std::vector<std::pair<std::string, std::string>> kEvidenceItems = {
-    {"Knife.png", "Dead-Body.png"},
-    {"Dead-Body.png", "Hammer.png"},
-    {"Belt_icon.png", "Dead-Body.png"},
-    {"Tin.png", "Dead-Body.png"},
-    {"Cap.png", "Dead-Body.png"},
-    {"Bat.png", "Dead-Body.png"},
-    {"Book.png", "Dead-Body.png"},
-    {"Helmet.png", "Dead-Body.png"},
-    {"Cap.png", "T-Shirt.png"},
-    {"File.png", "Gun.png"},
-    {"Cap.png", "Trast-Bag.png"},
-    {"C.png", "Band.png"},
-    {"Bottle.png", "Bullet.png"},
-    {"Bottle.png", "Axe.png"},
-    {"Trast-Bag.png", "Diamond.png"},
-    {"Syrup.png", "Evidence.png"},
-    {"Trast-Bag.png", "Lollipop_1.png"},
-    {"Hammer.png", "Evidence.png"},
-    {"Cap.png", "Gun.png"}};
+// One evidence popup: its two pictures (at a factor on the design scale) and its two items.
+struct EvidencePopup {
+  const char* pictureA;
+  const char* pictureB;
+  double scale;   // both pictures
+  double scaleB;  // picture B on top of `scale`
+  const char* inertItem;
+  const char* activeItem;
+};
+
+// First scenes of cases 1 to 12, then second scenes of cases 1 to 12.
+const EvidencePopup kEvidencePopups[] = {
+    {"Real_Crew_Object_2.png", "Real_Crew_Object_1.png", 1, 1, "Knife.png", "Dead-Body.png"},
+    {"Real_Crew_Object_2.png", "Real_Crew_Object_1.png", 1, 1, "Knife.png", "Dead-Body.png"},
+    {"Panel_Copy_Object_3_4.png", "Panel_Copy_Object_3_3.png", 1, 1, "Dead-Body.png", "Hammer.png"},
+    {"Objects_0002_Belt-copy-3.png", "Objects_0003_Body-copy-2.png", 1, 1, "Belt_icon.png",
+     "Dead-Body.png"},
+    {"Objects_p5_03_belt-roll-copy-2.png", "Objects_p5_04_belt-roll-copy-2.png", 1, 1, "Tin.png",
+     "Dead-Body.png"},
+    {"Pop_obj_6_4.png", "Pop_obj_6_3.png", 1, 1, "Cap.png", "Dead-Body.png"},
+    {"Pop_obj_7_3.png", "Pop_obj_7_4.png", 1, 1, "Bat.png", "Dead-Body.png"},
+    {"Pop_obj_8_4.png", "Pop_obj_8_3.png", 1, 1, "Book.png", "Dead-Body.png"},
+    {"Pop_obj_9_3.png", "Pop_obj_9_4.png", 1, 1, "Helmet.png", "Dead-Body.png"},
+    {"Real_Crew_Object_2.png", "Pop_obj_10_4.png", 1, 1, "Knife.png", "Dead-Body.png"},
+    {"Real_Obj_11_1.png", "Real_Obj_11_2.png", 1, 0.7, "Bat.png", "Dead-Body.png"},
+    {"Real_Obj_12_1.png", "Real_Obj_12_12.png", 1, 0.9, "Bat.png", "Dead-Body.png"},
+    {"Crew_Object_3.png", "Crew_Object_4.png", 1.1, 1, "Cap.png", "T-Shirt.png"},
+    {"Avidance_4.png", "Avidance_3.png", 1, 1, "File.png", "Gun.png"},
+    {"Panel_Copy_Object_3_2.png", "Panel_Copy_Object_3_1.png", 1, 1, "Cap.png", "Trast-Bag.png"},
+    {"Objects_0001_Cd-copy-2.png", "Objects_0000_Band-copy-3.png", 1, 1, "C.png", "Band.png"},
+    {"Objects_p5_02_belt-roll-copy-2.png", "Objects_p5_01_belt-roll-copy-2.png", 1, 1, "Bottle.png",
+     "Bullet.png"},
+    {"Pop_obj_6_2.png", "Pop_obj_6_1.png", 1, 1, "Bottle.png", "Axe.png"},
+    {"Pop_obj_7_2.png", "Pop_obj_7_1.png", 1, 1, "Trast-Bag.png", "Diamond.png"},
+    {"Pop_obj_8_1.png", "Pop_obj_8_.png", 1, 1, "Syrup.png", "Evidence.png"},
+    {"Pop_obj_9_1.png", "Pop_obj_9_2.png", 1, 1, "Trast-Bag.png", "Lollipop_1.png"},
+    {"Pop_obj_10_2.png", "Pop_obj_10_1.png", 1, 1, "Hammer.png", "Evidence.png"},
+    {"Panel_Object_11_2.png", "Real_Obj_11_3.png", 1, 1, "Dead-Body.png", "Hammer.png"},
+    {"Real_Obj_5_4.png", "Real_Obj_12_2.png", 1, 1, "Cap.png", "Gun.png"},
+};
+
+// The pictures stand above the items, all on the panel under the title.
+std::vector<Placed> evidencePopupNodes(const EvidencePopup& popup) {
+  return {{"Evidence.png", 514, 528},
+          {popup.pictureA, 376, 381, popup.scale},
+          {popup.pictureB, 648, 381, popup.scale * popup.scaleB},
+          {popup.inertItem, 374, 245},
+          {popup.activeItem, 664, 239}};
+}
 
 std::vector<ScreenGroup> screenGroups() {
   std::vector<ScreenGroup> groups = {
@@ -262,14 +304,8 @@ std::vector<ScreenGroup> screenGroups() {
         {"Share.png", 855, 55},
         {"Next_button.png", 962, 63}}},
   };
-  for (const auto& [inert, active] : kEvidenceItems) {
-    groups.push_back({"evidence popup",
-                      {{"Evidence.png", 514, 528},
-                       {inert, 374, 245},
-                       {active, 664, 239},
-                       {"Real_Obj_3_1.png", 376, 381},
-                       {"Real_Obj_3_2.png", 648, 381}}});
-  }
+  for (const EvidencePopup& popup : kEvidencePopups)
+    groups.push_back({"evidence popup", evidencePopupNodes(popup)});
   return groups;
 }
 
@@ -287,24 +323,56 @@ TEST(ManifestLayout, PicturesShownTogetherDoNotOverlap) {
   }
 }
 
+struct Holder {
+  Placed panel;
+  Placed content;
+};
+
+// Every frame of a talk animation, shown one after another on one sprite at (x, y).
+void addTalkFrames(std::vector<Holder>& holders, const Placed& bar, const std::string& prefix,
+                   int frames, double x, double y) {
+  for (int i = 1; i <= frames; ++i)
+    holders.push_back({bar, {prefix + std::to_string(i) + ".png", x, y}});
+}
+
 TEST(ManifestLayout, PanelsHoldWhatIsShownOnThem) {
-  struct Holder {
-    Placed panel;
-    Placed content;
-  };
-  const Holder holders[] = {
+  std::vector<Holder> holders = {
       {{"Pause_Panal.png", 512, 384}, {"Pause_Title.png", 512, 545}},
+      {{"Pause_Panal.png", 512, 384}, {"Pause_Resume.png", 512, 440}},
+      {{"Pause_Panal.png", 512, 384}, {"Pause_Restart.png", 512, 340}},
       {{"Pause_Panal.png", 512, 384}, {"Pause_Home.png", 512, 240}},
-      {{"Pop-up_Panal.png", 512, 384}, {"Evidence.png", 514, 528}},
-      {{"Pop-up_Panal.png", 512, 384}, {"Dead-Body.png", 664, 239}},
+      {{"Wrong_Panal.png", 512, 384}, {"Wrong_Type.png", 512, 384}},
       {{"Wrong_Panal.png", 512, 384}, {"Wrong_Button.png", 512, 300}},
       {{"ScrorBord_1.png", 512, 384}, {"Star.png", 859, 348}},
-      {{"Talk_Bar.png", 625, 585}, {"Hello-Officer_1.png", 625, 600}},
-      {{"Talk_Bar.png", 670, 600}, {"Char_1.png", 670, 620}},
+      // The top bar's pictures; with the bar above the play band, none reaches into it.
+      {{"Top_Panal.png", 512, 625}, {"Time-Icon.png", 451, 625}},
+      {{"Top_Panal.png", 512, 625}, {"Small_panal.png", 511, 625}},
+      {{"Top_Panal.png", 512, 625}, {"Points.png", 865, 625}},
+      {{"Top_Panal.png", 512, 625}, {"Small_panal.png", 970, 625}},
+      {{"Top_Panal.png", 512, 625}, {"Small_panal.png", 48, 625}},
       {{"Small_panal.png", 48, 625}, {"Level_Sound.png", 45, 625}},
+      {{"Small_panal.png", 48, 625}, {"Level_Mute.png", 45, 625}},
       {{"Box.png", 512, 57}, {"Panel_Object_1.png", 250, 54}},
       {{"Box.png", 512, 57}, {"Panel_Object_3.png", 771, 54}},
   };
+  // The arrested suspect stands in the centre behind the jail, the left one at y 326, the right
+  // one at y 309.
+  for (int i = 1; i <= 4; ++i) {
+    const std::string suspect = "Guilty_Men_" + std::to_string(i) + ".png";
+    for (const double y : {326.0, 309.0})
+      holders.push_back({{"Guilty_Jail.png", 491, 343}, {suspect, 512, y}});
+  }
+  const Placed panel{"Pop-up_Panal.png", 512, 384};
+  for (const EvidencePopup& popup : kEvidencePopups)
+    for (const Placed& node : evidencePopupNodes(popup)) holders.push_back({panel, node});
+  // The officer talks inside the talk bar: on the map's briefing in three parts, in the second
+  // scenes' with the bar at y 600 or 625.
+  const Placed mapBar{"Talk_Bar.png", 625, 585};
+  addTalkFrames(holders, mapBar, "Hello-Officer_", 15, 625, 600);
+  addTalkFrames(holders, mapBar, "Char_", 58, 625, 600);
+  addTalkFrames(holders, mapBar, "ch_", 11, 625, 600);
+  for (const double barY : {600.0, 625.0})
+    addTalkFrames(holders, {"Talk_Bar.png", 670, barY}, "Char_", 58, 670, 620);
   for (const Holder& h : holders) {
     EXPECT_TRUE(assets_test::contains(h.panel, h.content))
         << h.content.name << " at (" << h.content.x << ", " << h.content.y << ") sticks out of "
