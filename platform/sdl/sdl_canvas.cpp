@@ -109,6 +109,11 @@ void SdlCanvas::drawDot(Point centre, float diameter, Color4 colour) {
 
 void SdlCanvas::beginLayer(float opacity) {
   layer_ = Layer{.open = true, .opacity = opacity, .below = SDL_GetRenderTarget(renderer_)};
+  // A layer that would be mixed in at nothing is not drawn at all (a fade's first frame).
+  if (toByte(opacity) == 0) {
+    layer_.leftOut = true;
+    return;
+  }
   if (layers_ == Layers::Blended) {
     SDL_Texture* texture = layerTexture();
     if (texture && SDL_SetRenderTarget(renderer_, texture) == 0) {
@@ -132,7 +137,12 @@ void SdlCanvas::endLayer() {
   layer_ = {};
   if (!closed.blended) return;
   SDL_SetRenderTarget(renderer_, closed.below);
-  SDL_SetTextureAlphaMod(layerTexture_.get(), toByte(closed.opacity));
+  // At full share the layer is copied: the software renderer's blend of an opaque texture at
+  // alpha 255 takes a slow path, many times the cost of the blend at any lower share.
+  const Uint8 alpha = toByte(closed.opacity);
+  SDL_SetTextureBlendMode(layerTexture_.get(),
+                          alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(layerTexture_.get(), alpha);
   SDL_RenderCopy(renderer_, layerTexture_.get(), nullptr, nullptr);
 }
 
@@ -167,7 +177,6 @@ SDL_Texture* SdlCanvas::layerTexture() {
   ++layerTexturesMade_;
   layerFrame_ = frame;
   layerWindow_ = window;
-  SDL_SetTextureBlendMode(layerTexture_.get(), SDL_BLENDMODE_BLEND);
   return layerTexture_.get();
 }
 
