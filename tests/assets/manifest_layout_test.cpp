@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "asset_test_support.h"
+#include "cases/followup/followup_search_table.h"
+#include "cases/search/first_scene_tables.h"
 #include "generator/role_palette.h"
 
 namespace {
@@ -180,54 +182,23 @@ struct ScreenGroup {
   std::vector<Placed> nodes;  // pictures shown together that must not overlap
 };
 
-// One evidence popup: its two pictures (at a factor on the design scale) and its two items.
-struct EvidencePopup {
-  const char* pictureA;
-  const char* pictureB;
-  double scale;   // both pictures
-  double scaleB;  // picture B on top of `scale`
-  const char* inertItem;
-  const char* activeItem;
-};
-
-// First scenes of cases 1 to 12, then second scenes of cases 1 to 12.
-const EvidencePopup kEvidencePopups[] = {
-    {"Real_Crew_Object_2.png", "Real_Crew_Object_1.png", 1, 1, "Knife.png", "Dead-Body.png"},
-    {"Real_Crew_Object_2.png", "Real_Crew_Object_1.png", 1, 1, "Knife.png", "Dead-Body.png"},
-    {"Panel_Copy_Object_3_4.png", "Panel_Copy_Object_3_3.png", 1, 1, "Dead-Body.png", "Hammer.png"},
-    {"Objects_0002_Belt-copy-3.png", "Objects_0003_Body-copy-2.png", 1, 1, "Belt_icon.png",
-     "Dead-Body.png"},
-    {"Objects_p5_03_belt-roll-copy-2.png", "Objects_p5_04_belt-roll-copy-2.png", 1, 1, "Tin.png",
-     "Dead-Body.png"},
-    {"Pop_obj_6_4.png", "Pop_obj_6_3.png", 1, 1, "Cap.png", "Dead-Body.png"},
-    {"Pop_obj_7_3.png", "Pop_obj_7_4.png", 1, 1, "Bat.png", "Dead-Body.png"},
-    {"Pop_obj_8_4.png", "Pop_obj_8_3.png", 1, 1, "Book.png", "Dead-Body.png"},
-    {"Pop_obj_9_3.png", "Pop_obj_9_4.png", 1, 1, "Helmet.png", "Dead-Body.png"},
-    {"Real_Crew_Object_2.png", "Pop_obj_10_4.png", 1, 1, "Knife.png", "Dead-Body.png"},
-    {"Real_Obj_11_1.png", "Real_Obj_11_2.png", 1, 0.7, "Bat.png", "Dead-Body.png"},
-    {"Real_Obj_12_1.png", "Real_Obj_12_12.png", 1, 0.9, "Bat.png", "Dead-Body.png"},
-    {"Crew_Object_3.png", "Crew_Object_4.png", 1.1, 1, "Cap.png", "T-Shirt.png"},
-    {"Avidance_4.png", "Avidance_3.png", 1, 1, "File.png", "Gun.png"},
-    {"Panel_Copy_Object_3_2.png", "Panel_Copy_Object_3_1.png", 1, 1, "Cap.png", "Trast-Bag.png"},
-    {"Objects_0001_Cd-copy-2.png", "Objects_0000_Band-copy-3.png", 1, 1, "C.png", "Band.png"},
-    {"Objects_p5_02_belt-roll-copy-2.png", "Objects_p5_01_belt-roll-copy-2.png", 1, 1, "Bottle.png",
-     "Bullet.png"},
-    {"Pop_obj_6_2.png", "Pop_obj_6_1.png", 1, 1, "Bottle.png", "Axe.png"},
-    {"Pop_obj_7_2.png", "Pop_obj_7_1.png", 1, 1, "Trast-Bag.png", "Diamond.png"},
-    {"Pop_obj_8_1.png", "Pop_obj_8_.png", 1, 1, "Syrup.png", "Evidence.png"},
-    {"Pop_obj_9_1.png", "Pop_obj_9_2.png", 1, 1, "Trast-Bag.png", "Lollipop_1.png"},
-    {"Pop_obj_10_2.png", "Pop_obj_10_1.png", 1, 1, "Hammer.png", "Evidence.png"},
-    {"Panel_Object_11_2.png", "Real_Obj_11_3.png", 1, 1, "Dead-Body.png", "Hammer.png"},
-    {"Real_Obj_5_4.png", "Real_Obj_12_2.png", 1, 1, "Cap.png", "Gun.png"},
-};
-
-// The pictures stand above the items, all on the panel under the title.
-std::vector<Placed> evidencePopupNodes(const EvidencePopup& popup) {
-  return {{"Evidence.png", 514, 528},
-          {popup.pictureA, 376, 381, popup.scale},
-          {popup.pictureB, 648, 381, popup.scale * popup.scaleB},
-          {popup.inertItem, 374, 245},
-          {popup.activeItem, 664, 239}};
+// Every evidence popup as the game builds it: the first and the second scenes of cases 1 to 12,
+// each from its own table, with its pictures at the table's scales. The pictures stand above the
+// items, all on the panel under the title.
+std::vector<std::vector<Placed>> evidencePopups() {
+  std::vector<std::vector<Placed>> popups;
+  for (int n = 1; n <= 12; ++n) {
+    for (const search::SearchTable* table :
+         {&search::searchTable(n), &followup::followupSearchTable(n)}) {
+      popups.push_back(
+          {{"Evidence.png", 514, 528},
+           {std::string(table->evidenceA), 376, 381, table->evidenceScale},
+           {std::string(table->evidenceB), 648, 381, table->evidenceScale * table->evidenceBScale},
+           {std::string(table->inertItem), 374, 245},
+           {std::string(table->activeItem), 664, 239}});
+    }
+  }
+  return popups;
 }
 
 std::vector<ScreenGroup> screenGroups() {
@@ -304,8 +275,8 @@ std::vector<ScreenGroup> screenGroups() {
         {"Share.png", 855, 55},
         {"Next_button.png", 962, 63}}},
   };
-  for (const EvidencePopup& popup : kEvidencePopups)
-    groups.push_back({"evidence popup", evidencePopupNodes(popup)});
+  for (std::vector<Placed>& popup : evidencePopups())
+    groups.push_back({"evidence popup", std::move(popup)});
   return groups;
 }
 
@@ -363,8 +334,8 @@ TEST(ManifestLayout, PanelsHoldWhatIsShownOnThem) {
       holders.push_back({{"Guilty_Jail.png", 491, 343}, {suspect, 512, y}});
   }
   const Placed panel{"Pop-up_Panal.png", 512, 384};
-  for (const EvidencePopup& popup : kEvidencePopups)
-    for (const Placed& node : evidencePopupNodes(popup)) holders.push_back({panel, node});
+  for (const std::vector<Placed>& popup : evidencePopups())
+    for (const Placed& node : popup) holders.push_back({panel, node});
   // The officer talks inside the talk bar: on the map's briefing in three parts, in the second
   // scenes' with the bar at y 600 or 625.
   const Placed mapBar{"Talk_Bar.png", 625, 585};
