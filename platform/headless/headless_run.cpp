@@ -87,9 +87,12 @@ class TraceOutput {
 int endOfRun(HostSession& session, const QuitSignals& signals, const TraceOutput& output,
              std::ostream& err) {
   if (output.failed()) err << output.message() << "\n";
-  if (session.saveFailed())
-    err << "detective-headless: progress was not saved: a write of the settings file "
-        << quotedPath(session.context().store().file().string()) << " failed\n";
+  if (session.saveFailed()) {
+    // The store's reason: a failed write's, or why this run saves nothing at all.
+    const SettingsStore& store = session.context().store();
+    err << "detective-headless: progress was not saved to " << quotedPath(store.file().string())
+        << ": " << (store.writeError().empty() ? "a write failed" : store.writeError()) << "\n";
+  }
   if (signals.requested())
     err << "detective-headless: quit on signal " << signals.received() << " ("
         << strsignal(signals.received()) << ")\n";

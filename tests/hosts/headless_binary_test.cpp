@@ -228,8 +228,9 @@ TEST(HeadlessBinary, AGameFlushThatFailsIsTracedAsFailedAndTheRunExitsNonZero) {
   EXPECT_EQ(run.exitCode, 3) << run.err;
   EXPECT_TRUE(run.first("store flush failed")) << "the trace says the flush failed";
   for (const harness::TraceLine& line : run.trace()) EXPECT_NE(line.event, "store flush");
-  EXPECT_EQ(run.err, "detective-headless: progress was not saved: a write of the settings file \"" +
-                         store.string() + "\" failed\n");
+  // Here the folder is not one, so not even the lock beside the file can be made.
+  EXPECT_EQ(run.err, "detective-headless: progress was not saved to \"" + store.string() +
+                         "\": cannot lock \"" + store.string() + ".lock\" (Not a directory)\n");
   ASSERT_FALSE(run.out.empty());
   EXPECT_EQ(run.out.back(), "1.000 quit");
 }
