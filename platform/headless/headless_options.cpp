@@ -46,7 +46,7 @@ const std::vector<Flag>& flags() {
          o.window = *size;
          return std::nullopt;
        }},
-      {"--assets", "DIR", "asset folder (default: the built asset pack)",
+      {"--assets", "DIR", "asset folder (default: the installed pack, else the build's)",
        keepText<&HeadlessOptions::assets>("--assets needs a folder")},
       {"--store", "FILE", "settings file (default: a fresh temporary file)",
        keepText<&HeadlessOptions::store>("--store needs a file name")},

@@ -12,7 +12,7 @@ namespace engine {
 // The headless host's command line.
 struct HeadlessOptions {
   Size window{1024, 768};
-  std::filesystem::path assets;                // empty: the built asset pack
+  std::filesystem::path assets;                // empty: the installed pack, else the build's
   std::optional<std::filesystem::path> store;  // none: a fresh temporary file
   std::optional<std::string> script;           // a file name, or "-" for standard input
   std::optional<double> seconds;               // run that long (a cap when a script is given)

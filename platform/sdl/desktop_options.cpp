@@ -58,7 +58,7 @@ const std::vector<OptionRow>& optionTable() {
        }},
       {"--assets",
        {"DIR"},
-       "asset folder (default: the built asset pack)",
+       "asset folder (default: the installed pack, else the build's)",
        textInto(&DesktopOptions::assets)},
       {"--store",
        {"FILE"},
