@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "platform/files/file_descriptor.h"
 #include "platform/log/visible_text.h"
 
 namespace engine::sdl {
@@ -13,10 +13,6 @@ namespace {
 
 // A short name of its own, so that a long file name still leaves room for it.
 constexpr int kMostNameTries = 100;
-
-std::string systemError(const std::string& what) {
-  return what + ": " + std::strerror(errno);
-}
 
 // A new file beside `file` that nothing else holds; its descriptor, or -1 with errno.
 int createTemporary(const std::filesystem::path& file, std::filesystem::path* temp) {
@@ -32,30 +28,18 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path* te
   return -1;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
   std::filesystem::path temp;
-  const int fd = createTemporary(file, &temp);
-  if (fd < 0) {
+  FileDescriptor out(createTemporary(file, &temp));
+  if (!out.valid()) {
     *error = systemError("cannot write " + quotedPath(file.string()));
     return false;
   }
-  const bool written = writeAll(fd, bytes);
+  const bool written = writeAll(out.get(), bytes);
   const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
+  const bool closed = out.close();
   if (!written || !closed) {
     if (!written) errno = writeError;
     *error = systemError("cannot write " + quotedPath(file.string()));

@@ -48,13 +48,12 @@ void SdlCanvas::clearToBlack() {
 
 void SdlCanvas::beginFrame(Size window) {
   frameSize_ = window;
-  frameHeight_ = window.height;
   clearToBlack();
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const Rect& dest) {
   // The director's boxes are normalised (no negative sizes); only the y axis needs turning over.
-  const SDL_FRect rect{dest.origin.x, frameHeight_ - (dest.origin.y + dest.size.height),
+  const SDL_FRect rect{dest.origin.x, frameSize_.height - (dest.origin.y + dest.size.height),
                        dest.size.width, dest.size.height};
   SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
 }

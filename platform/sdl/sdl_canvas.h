@@ -62,7 +62,6 @@ class SdlCanvas : public Canvas {
   TextCache texts_;
   TextureHandle dot_;
   Size frameSize_;
-  float frameHeight_ = 0;
 
   Layers layers_;
   TextureHandle layerTexture_;

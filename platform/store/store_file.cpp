@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/files/file_descriptor.h"
 #include "platform/files/whole_file.h"
 #include "platform/log/visible_text.h"
 #include "platform/store/side_names.h"
@@ -31,47 +32,6 @@ constexpr std::string_view kTemporaryLetters =
 constexpr std::size_t kTemporaryLetterCount = 6;
 // Names taken by others are passed over; this many taken in a row means something else is wrong.
 constexpr int kMostNameTries = 100;
-
-std::string systemError(const std::string& what) {
-  return what + ": " + std::strerror(errno);
-}
-
-// Closes a descriptor when the scope ends, whatever path leaves it.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now so that a failing close is seen.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool writeAll(int fd, const std::string& contents) {
-  const char* data = contents.data();
-  std::size_t left = contents.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

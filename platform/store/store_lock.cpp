@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include "platform/log/visible_text.h"
 #include "platform/store/side_names.h"
@@ -27,20 +25,6 @@ int openLockFile(const std::filesystem::path& lockFile) {
 
 }  // namespace
 
-StoreLock::~StoreLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-StoreLock::StoreLock(StoreLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
-
 std::filesystem::path StoreLock::fileFor(const std::filesystem::path& file) {
   const std::filesystem::path target = followLinks(file);
   return target.parent_path() / besideName(target.filename().string(), ".lock");
@@ -53,10 +37,9 @@ std::optional<StoreClaim> StoreClaim::take(const std::filesystem::path& file, st
   const auto unlocked = [&lockFile](const std::string& why) {
     return withoutSaving("cannot lock " + quotedPath(lockFile.native()) + " (" + why + ")");
   };
-  const int fd = openLockFile(lockFile);
-  if (fd < 0) return unlocked(std::strerror(errno));
-  StoreLock lock(fd);
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  FileDescriptor fd(openLockFile(lockFile));
+  if (!fd.valid()) return unlocked(std::strerror(errno));
+  while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno == EWOULDBLOCK) {
       *busy = "the settings file " + quotedPath(file.native()) +
@@ -65,7 +48,7 @@ std::optional<StoreClaim> StoreClaim::take(const std::filesystem::path& file, st
     }
     return unlocked(std::strerror(errno));
   }
-  return StoreClaim{std::move(lock), std::nullopt};
+  return StoreClaim{StoreLock(std::move(fd)), std::nullopt};
 }
 
 StoreClaim StoreClaim::withoutSaving(std::string reason) {

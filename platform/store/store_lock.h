@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "platform/files/file_descriptor.h"
 
 namespace engine {
 
@@ -12,21 +15,16 @@ namespace engine {
 class StoreLock {
  public:
   StoreLock() = default;  // holds nothing
-  ~StoreLock();
-  StoreLock(StoreLock&& other) noexcept;
-  StoreLock& operator=(StoreLock&& other) noexcept;
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
 
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return fd_.valid(); }
 
   // The lock file for the settings path `file` (links followed).
   static std::filesystem::path fileFor(const std::filesystem::path& file);
 
  private:
   friend struct StoreClaim;
-  explicit StoreLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  explicit StoreLock(FileDescriptor fd) : fd_(std::move(fd)) {}
+  FileDescriptor fd_;  // the lock goes with its descriptor
 };
 
 // What a host holds on its settings file for the run: the lock, or why this run saves nothing.

@@ -8,7 +8,7 @@
 
 #include "platform/files/whole_file.h"
 
-// Small file chores of the store's tests.
+// Small file chores of the tests that look at what a run left in a folder.
 namespace folder_files {
 
 inline void writeFile(const std::filesystem::path& path, const std::string& text) {

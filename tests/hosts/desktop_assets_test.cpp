@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "desktop_pack_copy.h"
 #include "desktop_process.h"
 #include "desktop_screenshot.h"
+#include "pack_copy.h"
 #include "platform/files/whole_file.h"
 #include "platform/headless/temp_folder.h"
 #include "tests/game_support/png_bytes.h"
@@ -20,6 +20,7 @@ namespace desktop_test {
 namespace {
 
 namespace fs = std::filesystem;
+using hosts_test::PackCopy;
 
 std::string headOf(const std::string& picture, std::size_t bytes) {
   return engine::readFileStart(fs::path(DETECTIVE_ASSET_DIR) / picture, bytes).value_or("");

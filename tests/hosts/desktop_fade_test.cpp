@@ -11,11 +11,11 @@
 #include <iterator>
 #include <string>
 
-#include "desktop_pack_copy.h"
 #include "desktop_process.h"
 #include "desktop_screenshot.h"
 #include "generator/png_io.h"
 #include "map/map_layout.h"
+#include "pack_copy.h"
 #include "platform/headless/temp_folder.h"
 #include "platform/host/design_space.h"
 
@@ -23,6 +23,7 @@ namespace desktop_test {
 namespace {
 
 namespace fs = std::filesystem;
+using hosts_test::PackCopy;
 
 // The third scene of case 2 played to its score board, whose Next starts the 10 s fade to the map
 // at 12.8 s. The map's twelve reward spots lie under its opaque picture.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "desktop_process.h"
 #include "platform/headless/temp_folder.h"
+#include "tests/helpers/folder_files.h"
 
 namespace desktop_test {
 namespace {
@@ -94,10 +94,7 @@ TEST_P(DesktopScreenshotTrouble, LeavesNoFileNorPartAndTheRunExitsNonZero) {
                              "\": " + c.reason))
       << outcome.err;
   EXPECT_TRUE(outcome.errHas(kPlayedOn)) << outcome.err;
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = folder_files::namesIn(folder.path());
   if (c.overAnOldOne) {
     EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.lock", "shot.png"}));
     std::ifstream old(shot);

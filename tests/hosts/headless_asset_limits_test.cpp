@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pack_copy.h"
 #include "platform/headless/temp_folder.h"
 #include "tests/harness/headless_process.h"
 
@@ -12,22 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The built pack, every entry linked, but `name` a sparse file of `bytes` (no disk, only memory
-// when read).
-void linkPackWithLargeFile(const fs::path& pack, const std::string& name, std::uintmax_t bytes) {
-  fs::create_directories(pack);
-  for (const fs::directory_entry& entry : fs::directory_iterator(DETECTIVE_ASSET_DIR)) {
-    if (entry.path().filename() != name)
-      fs::create_symlink(entry.path(), pack / entry.path().filename());
-  }
-  std::ofstream{pack / name};
-  fs::resize_file(pack / name, bytes);
-}
-
 TEST(HeadlessAssetLimits, HintsGoOnWithoutTheirParticleWhenItsFileIsFarTooLarge) {
   const engine::TempFolder folder("headless-large-particles");
-  const fs::path pack = folder.path() / "assets";
-  linkPackWithLargeFile(pack, "hideen_obj_hint_partical.plist", std::uintmax_t{512} << 20);
+  // The built pack with the particle file a sparse one of 512 MiB: no disk, only memory when read.
+  const std::string particles = "hideen_obj_hint_partical.plist";
+  const hosts_test::PackCopy copy(folder.path(), {particles}, {});
+  const fs::path& pack = copy.root();
+  std::ofstream{pack / particles};
+  fs::resize_file(pack / particles, std::uintmax_t{512} << 20);
   harness::HeadlessProgram capped;
   // Far below the file: read whole even once, it ends the run.
   if (!harness::kAddressSanitized) capped.memoryCapMegabytes = 256;

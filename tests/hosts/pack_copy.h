@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace desktop_test {
+namespace hosts_test {
 
 // A copy of the built pack (links, so it is cheap) without some files and with others replaced.
 class PackCopy {
@@ -29,4 +29,4 @@ class PackCopy {
   std::filesystem::path root_;
 };
 
-}  // namespace desktop_test
+}  // namespace hosts_test
